@@ -1,0 +1,26 @@
+#pragma once
+
+// The numeric test and the conversions. The decimal separator is ".".
+// Grammar of a number: blanks, optional sign, digits with at most one ".",
+// at least one digit, optional exponent (E or e, optional sign, digits), blanks.
+
+#include <cstdint>
+#include <string_view>
+
+namespace platform {
+
+bool isNumeric(std::string_view s);
+
+double toDouble(std::string_view s);  // error 13 when the text is no number
+double intFloor(double d);            // largest whole number not above d
+
+// Round half to even; error 6 outside the type's range.
+int16_t toInt16(double d);
+int32_t toInt32(double d);
+int16_t toInt16(std::string_view s);  // error 13 for no number, 6 out of range
+int32_t toInt32(std::string_view s);
+
+// "true"/"false" in any case, or a number (0 false, anything else true); else error 13.
+bool toBool(std::string_view s);
+
+}  // namespace platform

@@ -1,0 +1,30 @@
+#pragma once
+
+// The program folder and folder listings. Paths in the program are Windows-1252
+// text with "/" as the separator; they become native paths only here.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// The executable's folder (no trailing "/"), unless a test set another.
+const std::string& programFolder();
+void setProgramFolder(std::string_view folder);  // a trailing "/" is dropped
+// Back to the executable's folder; argv0 only counts when /proc/self/exe is unreadable.
+void setProgramFolderFromExecutable(const char* argv0);
+
+std::filesystem::path nativePath(std::string_view path);
+std::string fromNativePath(const std::filesystem::path& path);
+
+// Names of the ordinary, non-hidden files (dot files are hidden) in a folder,
+// in byte order. An empty list when the folder is missing.
+std::vector<std::string> listFiles(std::string_view folder);
+bool fileExists(std::string_view path);  // an ordinary, non-hidden file
+
+// The bare name: what follows the last "/" or "\".
+std::string bareFileName(std::string_view path);
+
+}  // namespace platform

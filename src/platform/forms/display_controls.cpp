@@ -1,0 +1,113 @@
+// Labels, frames, pictures, images, the tab control and menu entries.
+#include "platform/forms/application.h"
+#include "platform/forms/controls.h"
+#include "platform/runtime_error.h"
+
+namespace platform {
+
+Label::Label(Form& form, std::string name, int index)
+    : StatefulControl(form, ControlKind::Label, std::move(name), index) {
+    setBackColor(colors::ButtonFace);
+    setForeColor(colors::ButtonText);
+    setTabStop(false);
+}
+
+void Label::userClick() {
+    fireAsUserEvent(onClick);
+}
+
+Frame::Frame(Form& form, std::string name, int index)
+    : CaptionedControl(form, ControlKind::Frame, std::move(name), index) {
+    setBackColor(colors::ButtonFace);
+    setForeColor(colors::ButtonText);
+    setTabStop(false);
+}
+
+PictureBox::PictureBox(Form& form, std::string name, int index)
+    : StatefulControl(form, ControlKind::PictureBox, std::move(name), index) {
+    setBackColor(colors::ButtonFace);
+    setTabStop(false);
+}
+
+const PicturePtr& PictureBox::picture() const {
+    touch();
+    return s_.picture;
+}
+
+void PictureBox::setPicture(PicturePtr value) {
+    touch();
+    s_.picture = std::move(value);
+    notify(Property::Picture);
+}
+
+Image::Image(Form& form, std::string name, int index)
+    : StatefulControl(form, ControlKind::Image, std::move(name), index) {
+    s_.border = false;
+    setTabStop(false);
+}
+
+const PicturePtr& Image::picture() const {
+    touch();
+    return s_.picture;
+}
+
+void Image::setPicture(PicturePtr value) {
+    touch();
+    s_.picture = std::move(value);
+    notify(Property::Picture);
+}
+
+void Image::userClick() {
+    fireAsUserEvent(onClick);
+}
+
+TabControl::TabControl(Form& form, std::string name, int index)
+    : StatefulControl(form, ControlKind::TabControl, std::move(name), index) {
+    setBackColor(colors::ButtonFace);
+    setForeColor(colors::ButtonText);
+}
+
+void TabControl::setTabCount(int count) {
+    s_.captions.resize(count > 0 ? count : 0);
+}
+
+const std::string& TabControl::tabCaption(int page) const {
+    touch();
+    if (page < 0 || page >= tabCount()) raiseError(err::InvalidPropertyArrayIndex);
+    return s_.captions[page];
+}
+
+void TabControl::setTabCaption(int page, std::string caption) {
+    touch();
+    if (page < 0 || page >= tabCount()) raiseError(err::InvalidPropertyArrayIndex);
+    s_.captions[page] = std::move(caption);
+    notify(Property::Caption, page);
+}
+
+int TabControl::tab() const {
+    touch();
+    return s_.tab;
+}
+
+void TabControl::setTab(int page) {
+    touch();
+    if (page < 0 || page >= tabCount()) raiseError(err::InvalidPropertyValue);
+    if (page == s_.tab) return;
+    s_.tab = page;
+    notify(Property::Tab);
+}
+
+void TabControl::userSelectTab(int page) {
+    Application::get().runUserEvent([this, page] { setTab(page); });
+}
+
+Menu::Menu(Form& form, std::string name, int index)
+    : CaptionedControl(form, ControlKind::Menu, std::move(name), index) {
+    setTabStop(false);
+}
+
+void Menu::userClick() {
+    fireAsUserEvent(onClick);
+}
+
+}  // namespace platform

@@ -1,0 +1,88 @@
+#include "platform/forms/item_list.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "platform/collation.h"
+
+namespace platform {
+
+std::pair<std::size_t, std::size_t> ItemList::locate(int index) const {
+    std::size_t rest = static_cast<std::size_t>(index);
+    for (std::size_t block = 0; block < blocks_.size(); ++block) {
+        if (rest < blocks_[block].size()) return {block, rest};
+        rest -= blocks_[block].size();
+    }
+    return {blocks_.size(), 0};
+}
+
+const ItemList::Row& ItemList::row(int index) const {
+    auto [block, offset] = locate(index);
+    return blocks_[block][offset];
+}
+
+ItemList::Row& ItemList::row(int index) {
+    auto [block, offset] = locate(index);
+    return blocks_[block][offset];
+}
+
+void ItemList::splitIfFull(std::size_t block) {
+    if (blocks_[block].size() <= kMaxBlock) return;
+    auto& full = blocks_[block];
+    const auto middle = full.begin() + static_cast<std::ptrdiff_t>(full.size() / 2);
+    std::vector<Row> upper(std::make_move_iterator(middle), std::make_move_iterator(full.end()));
+    full.erase(middle, full.end());
+    blocks_.insert(blocks_.begin() + static_cast<std::ptrdiff_t>(block) + 1, std::move(upper));
+}
+
+int ItemList::insertSorted(std::string text) {
+    if (blocks_.empty()) {
+        insertAt(0, std::move(text));
+        return 0;
+    }
+    // The first block whose last row sorts after the text takes it; equal rows stay ahead.
+    auto block = std::partition_point(blocks_.begin(), blocks_.end(), [&](const auto& rows) {
+        return compareListText(rows.back().text, text) <= 0;
+    });
+    if (block == blocks_.end()) --block;
+    auto position = std::upper_bound(block->begin(), block->end(), text,
+                                     [](const std::string& value, const Row& row) {
+                                         return compareListText(value, row.text) < 0;
+                                     });
+    std::size_t index = static_cast<std::size_t>(position - block->begin());
+    for (auto it = blocks_.begin(); it != block; ++it) index += it->size();
+    block->insert(position, Row{std::move(text), 0});
+    ++count_;
+    splitIfFull(static_cast<std::size_t>(block - blocks_.begin()));
+    return static_cast<int>(index);
+}
+
+void ItemList::insertAt(int index, std::string text) {
+    if (blocks_.empty()) blocks_.emplace_back();
+    std::size_t block, offset;
+    if (index >= count_) {
+        block = blocks_.size() - 1;
+        offset = blocks_[block].size();
+    } else {
+        std::tie(block, offset) = locate(index);
+    }
+    auto& rows = blocks_[block];
+    rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(offset), Row{std::move(text), 0});
+    ++count_;
+    splitIfFull(block);
+}
+
+void ItemList::removeAt(int index) {
+    auto [block, offset] = locate(index);
+    auto& rows = blocks_[block];
+    rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(offset));
+    if (rows.empty()) blocks_.erase(blocks_.begin() + static_cast<std::ptrdiff_t>(block));
+    --count_;
+}
+
+void ItemList::clear() {
+    blocks_.clear();
+    count_ = 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,53 @@
+#pragma once
+
+// Line-wise text files. A line ends at CR or CR LF; a lone LF belongs to the line.
+// Writing ends each line with CR LF. Paths are Windows-1252 text with "/" separators.
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class TextFileReader {
+  public:
+    // Reads the whole file at once; error 53 when the file does not exist, 76 when its
+    // folder does not, 70 when access is denied, 75 when it cannot be read (a folder).
+    explicit TextFileReader(std::string_view path);
+    ~TextFileReader();
+    TextFileReader(const TextFileReader&) = delete;
+    TextFileReader& operator=(const TextFileReader&) = delete;
+
+    bool atEnd() const;
+    std::string readLine();  // error 62 past the end
+    void close();
+
+  private:
+    std::string content_;
+    std::size_t position_ = 0;
+};
+
+class TextFileWriter {
+  public:
+    // Creates or empties the file; error 76 for a missing folder, 70/75 when denied.
+    explicit TextFileWriter(std::string_view path);
+    ~TextFileWriter();
+    TextFileWriter(const TextFileWriter&) = delete;
+    TextFileWriter& operator=(const TextFileWriter&) = delete;
+
+    void writeLine(std::string_view line);  // the text, then CR LF
+    void close();                           // error 75 when the data could not be written
+
+  private:
+    void flushBuffer();
+
+    std::FILE* file_ = nullptr;
+    std::string path_;
+    std::string buffer_;  // lines not yet handed to the file
+    bool failed_ = false;
+};
+
+// Reads a whole file's bytes; errors as for TextFileReader.
+std::string readFileBytes(std::string_view path);
+
+}  // namespace platform

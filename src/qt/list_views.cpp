@@ -1,0 +1,209 @@
+// List boxes (QListView) and combo boxes (QComboBox) over the control's rows.
+#include <QComboBox>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPointer>
+#include <QSignalBlocker>
+
+#include "platform/forms/list_controls.h"
+#include "qt/control_view_factory.h"
+#include "qt/row_list_model.h"
+#include "qt/text_conversion.h"
+
+namespace qtfront {
+
+using platform::Property;
+
+namespace {
+
+// What both kinds share: the row model follows the row notifications.
+class ListControlView : public ControlView {
+  public:
+    ListControlView(FormView& form, platform::ListControl& list) : ControlView(form, list) {}
+
+    void apply(Property property, int index) override {
+        switch (property) {
+            case Property::ItemInserted:
+            case Property::ItemRemoved:
+            case Property::ItemsCleared:
+                if (rows_) rows_->rowsChanged();
+                break;
+            case Property::ItemChanged:
+                if (rows_) rows_->rowChanged(index);
+                break;
+            case Property::ListIndex:
+                if (rows_) rows_->flush();
+                applyListIndex();
+                break;
+            default:
+                ControlView::apply(property, index);
+        }
+    }
+
+  protected:
+    QPalette::ColorRole backRole() const override { return QPalette::Base; }
+    QPalette::ColorRole foreRole() const override { return QPalette::Text; }
+
+    void watchRows(RowListModel* rows) {
+        rows_ = rows;
+        rows_->afterReset = [this] {
+            if (!detached()) applyListIndex();
+        };
+    }
+    virtual void applyListIndex() = 0;
+
+    QPointer<RowListModel> rows_;
+};
+
+class ListBoxView final : public ListControlView {
+  public:
+    ListBoxView(FormView& form, platform::ListBox& list, QWidget* parent)
+        : ListControlView(form, list), list_(list), view_(new QListView(parent)) {
+        view_->setUniformItemSizes(true);
+        view_->setSelectionMode(QAbstractItemView::SingleSelection);
+        view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view_->setTextElideMode(Qt::ElideNone);
+        view_->setWordWrap(false);
+        auto* rows = new RowListModel(list.rows(), /*expandTabs=*/true, view_);
+        view_->setModel(rows);
+        watchRows(rows);
+        QObject::connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, view_,
+                         [this](const QModelIndex& current) { userPicked(current); });
+        QObject::connect(view_->selectionModel(), &QItemSelectionModel::selectionChanged, view_,
+                         [this] { keepSelection(); });
+        QObject::connect(view_, &QListView::doubleClicked, view_,
+                         [this] { fromUser([this] { list_.userDoubleClick(); }); });
+    }
+
+    QWidget* widget() const override { return view_; }
+    QWidget* focusWidget() const override { return view_; }
+
+  protected:
+    void applyOwn() override { applyListIndex(); }
+
+    void applyListIndex() override {
+        if (!view_) return;
+        const int row = list_.listIndex();
+        QItemSelectionModel* selection = view_->selectionModel();
+        const QModelIndex current = selection->currentIndex();
+        const bool selected = current.isValid() && selection->isSelected(current);
+        if (row < 0 ? !selected : (selected && current.row() == row)) return;
+        applying_ = true;
+        if (row < 0) {
+            selection->clear();
+        } else {
+            const QModelIndex target = view_->model()->index(row, 0);
+            selection->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect);
+            view_->scrollTo(target);
+        }
+        applying_ = false;
+    }
+
+  private:
+    void userPicked(const QModelIndex& current) {
+        if (applying_ || !current.isValid()) return;
+        const int row = current.row();
+        fromUser([this, row] { list_.userSelect(row); }, [this] { applyListIndex(); });
+    }
+
+    // A click below the last row must not take the selection away.
+    void keepSelection() {
+        if (applying_ || detached()) return;
+        if (view_->selectionModel()->hasSelection() || list_.listIndex() < 0) return;
+        applyListIndex();
+    }
+
+    platform::ListBox& list_;
+    QPointer<QListView> view_;
+    bool applying_ = false;
+};
+
+class ComboBoxView final : public ListControlView {
+  public:
+    ComboBoxView(FormView& form, platform::ComboBox& combo, QWidget* parent)
+        : ListControlView(form, combo), combo_(combo), widget_(new QComboBox(parent)) {
+        const bool editable = combo.style() == platform::ComboStyle::DropDownCombo;
+        widget_->setEditable(editable);
+        widget_->setInsertPolicy(QComboBox::NoInsert);
+        widget_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        widget_->setMinimumContentsLength(1);
+        if (editable) widget_->setCompleter(nullptr);
+        auto* rows = new RowListModel(combo.rows(), /*expandTabs=*/false, widget_);
+        widget_->setModel(rows);
+        if (auto* list = qobject_cast<QListView*>(widget_->view())) list->setUniformItemSizes(true);
+        watchRows(rows);
+        QObject::connect(widget_, &QComboBox::activated, widget_,
+                         [this](int row) { userPicked(row); });
+        if (QLineEdit* edit = widget_->lineEdit())
+            QObject::connect(edit, &QLineEdit::textEdited, widget_, [this] { userTyped(); });
+    }
+
+    QWidget* widget() const override { return widget_; }
+    QWidget* focusWidget() const override { return widget_; }
+
+    void apply(Property property, int index) override {
+        if (property == Property::Text)
+            applyText();
+        else
+            ListControlView::apply(property, index);
+    }
+
+  protected:
+    void applyOwn() override {
+        applyListIndex();
+        applyText();
+    }
+
+    void applyListIndex() override {
+        if (!widget_) return;
+        const int row = combo_.listIndex();
+        if (widget_->currentIndex() != row) {
+            const QSignalBlocker blocker(widget_);
+            widget_->setCurrentIndex(row);
+        }
+        applyText();
+    }
+
+  private:
+    void applyText() {
+        if (!widget_ || !widget_->isEditable()) return;
+        const QString shown = toQString(combo_.text());
+        if (widget_->currentText() == shown) return;
+        const QSignalBlocker blocker(widget_);
+        widget_->setEditText(shown);
+    }
+
+    void userPicked(int row) {
+        fromUser([this, row] { combo_.userSelect(row); }, [this] { applyListIndex(); });
+    }
+
+    void userTyped() {
+        QLineEdit* edit = widget_->lineEdit();
+        const int caret = edit->cursorPosition();
+        std::string text = fromQString(edit->text());
+        fromUser([&] { combo_.userEdit(std::move(text)); },
+                 [this, caret] {
+                     applyListIndex();
+                     if (QLineEdit* line = widget_->lineEdit()) line->setCursorPosition(caret);
+                 });
+    }
+
+    platform::ComboBox& combo_;
+    QPointer<QComboBox> widget_;
+};
+
+}  // namespace
+
+std::unique_ptr<ControlView> makeListBoxView(FormView& form, platform::ListBox& list,
+                                             QWidget* parent) {
+    return std::make_unique<ListBoxView>(form, list, parent);
+}
+
+std::unique_ptr<ControlView> makeComboBoxView(FormView& form, platform::ComboBox& combo,
+                                              QWidget* parent) {
+    return std::make_unique<ComboBoxView>(form, combo, parent);
+}
+
+}  // namespace qtfront

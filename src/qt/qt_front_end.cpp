@@ -1,0 +1,254 @@
+#include "qt/qt_front_end.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTimer>
+
+#include "platform/forms/application.h"
+#include "platform/forms/controls.h"
+#include "qt/control_view.h"
+#include "qt/file_dialog_host.h"
+#include "qt/form_view.h"
+#include "qt/menu_view.h"
+#include "qt/message_box_host.h"
+
+using platform::Application;
+using platform::Control;
+using platform::Form;
+using platform::FormKind;
+using qtfront::ControlView;
+using qtfront::FormView;
+
+namespace {
+
+// Counts a guard up for the lifetime of a scope.
+class GuardScope {
+  public:
+    explicit GuardScope(int& guard) : guard_(guard) { ++guard_; }
+    ~GuardScope() { --guard_; }
+    GuardScope(const GuardScope&) = delete;
+    GuardScope& operator=(const GuardScope&) = delete;
+
+  private:
+    int& guard_;
+};
+
+}  // namespace
+
+QtFrontEnd::QtFrontEnd()
+    : messageBoxes_(std::make_unique<qtfront::QtMessageBoxHost>()),
+      fileDialogs_(std::make_unique<qtfront::QtFileDialogHost>()) {
+    Application& app = Application::get();
+    app.setObserver(this);
+    app.setMessageBoxHost(messageBoxes_.get());
+    app.setFileDialogHost(fileDialogs_.get());
+    app.setEventPump(this);
+    messageBoxes_->afterClose = [this] { giveFocusToModel(); };
+    fileDialogs_->afterClose = [this] { giveFocusToModel(); };
+    QObject::connect(qApp, &QApplication::focusChanged, &context_,
+                     [this](QWidget*, QWidget* now) { qtFocusChanged(now); });
+}
+
+QtFrontEnd::~QtFrontEnd() {
+    Application& app = Application::get();
+    if (app.observer() == this) app.setObserver(nullptr);
+    app.setMessageBoxHost(nullptr);
+    app.setFileDialogHost(nullptr);
+    app.setEventPump(nullptr);
+    ++focusGuard_;
+    ++activationGuard_;
+    QObject::disconnect(qApp, nullptr, &context_, nullptr);
+    const auto views = std::move(views_);
+    views_.clear();
+    // Children first: their sub-windows live in the frame's client area.
+    for (const auto& [form, view] : views)
+        if (form->kind() == FormKind::MdiChild) delete view;
+    for (const auto& [form, view] : views)
+        if (form->kind() != FormKind::MdiChild) delete view;
+}
+
+// --- lookups ---
+
+FormView* QtFrontEnd::viewOf(const Form& form) const {
+    auto it = views_.find(&form);
+    return it == views_.end() ? nullptr : it->second;
+}
+
+ControlView* QtFrontEnd::controlViewOf(const Control& control) const {
+    FormView* view = viewOf(control.form());
+    return view ? view->viewOf(control) : nullptr;
+}
+
+// The control whose widget holds `widget`; nothing for other widgets (a
+// message box button, the MDI area, another window).
+ControlView* QtFrontEnd::controlViewAt(QWidget* widget) const {
+    for (QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
+        for (const auto& [form, view] : views_)
+            if (ControlView* found = view->viewOfWidget(w)) return found;
+        if (w->isWindow() && w->windowType() != Qt::Popup) break;
+    }
+    return nullptr;
+}
+
+QWidget* QtFrontEnd::windowOf(const Form& form) const {
+    FormView* view = viewOf(form);
+    return view ? view->window() : nullptr;
+}
+
+QWidget* QtFrontEnd::widgetOf(const Control& control) const {
+    ControlView* view = controlViewOf(control);
+    return view ? view->widget() : nullptr;
+}
+
+QAction* QtFrontEnd::actionOf(const platform::Menu& menu) const {
+    ControlView* view = controlViewOf(menu);
+    return view ? qtfront::menuAction(*view) : nullptr;
+}
+
+QMdiArea* QtFrontEnd::mdiArea() const {
+    for (const auto& [form, view] : views_)
+        if (QMdiArea* area = view->clientArea()) return area;
+    return nullptr;
+}
+
+// --- the model tells ---
+
+void QtFrontEnd::formLoaded(Form& form) {
+    if (viewOf(form) != nullptr) return;
+    qtfront::FormViewHooks hooks;
+    hooks.mdiArea = [this] { return mdiArea(); };
+    hooks.windowActivated = [this](Form& activated) { windowActivated(activated); };
+    auto* view = new FormView(form, std::move(hooks));
+    views_[&form] = view;
+    if (QMdiArea* area = view->clientArea())
+        QObject::connect(area, &QMdiArea::subWindowActivated, &context_,
+                         [this](QMdiSubWindow* sub) { subWindowActivated(sub); });
+}
+
+void QtFrontEnd::formUnloading(Form& form) {
+    FormView* view = viewOf(form);
+    if (view == nullptr) return;
+    views_.erase(&form);
+    discard(view);
+    // The window that comes to the front takes the focus once the unload is over.
+    QTimer::singleShot(0, &context_, [this] { qtFocusChanged(QApplication::focusWidget()); });
+}
+
+void QtFrontEnd::discard(FormView* view) {
+    {
+        GuardScope focus(focusGuard_);
+        GuardScope activation(activationGuard_);
+        view->detach();
+    }
+    // Unloading often happens inside a handler of one of the form's own widgets.
+    view->deleteLater();
+}
+
+void QtFrontEnd::formShown(Form& form) {
+    FormView* view = viewOf(form);
+    if (view == nullptr) return;
+    {
+        GuardScope focus(focusGuard_);
+        GuardScope activation(activationGuard_);
+        view->show();
+    }
+    giveFocusToModel();
+}
+
+void QtFrontEnd::formHidden(Form& form) {
+    FormView* view = viewOf(form);
+    if (view == nullptr) return;
+    GuardScope focus(focusGuard_);
+    GuardScope activation(activationGuard_);
+    view->hide();
+}
+
+void QtFrontEnd::formActivated(Form& form) {
+    FormView* view = viewOf(form);
+    if (view == nullptr || !form.isVisible()) return;
+    GuardScope activation(activationGuard_);
+    view->activate();
+}
+
+void QtFrontEnd::formChanged(Form& form, platform::FormProperty property) {
+    if (FormView* view = viewOf(form)) view->apply(property);
+}
+
+void QtFrontEnd::controlChanged(Control& control, platform::Property property, int index) {
+    if (FormView* view = viewOf(control.form())) view->apply(control, property, index);
+}
+
+void QtFrontEnd::focusMoved(Control* control) {
+    if (control == nullptr) return;
+    ControlView* view = controlViewOf(*control);
+    QWidget* target = view ? view->focusWidget() : nullptr;
+    if (target == nullptr) return;
+    GuardScope focus(focusGuard_);
+    target->setFocus(Qt::OtherFocusReason);
+}
+
+void QtFrontEnd::programEnded() {
+    const auto views = std::move(views_);
+    views_.clear();
+    for (const auto& [form, view] : views) discard(view);
+    if (onProgramEnded) onProgramEnded();
+}
+
+void QtFrontEnd::processPendingEvents() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+// --- the user does ---
+
+void QtFrontEnd::qtFocusChanged(QWidget* now) {
+    if (now == nullptr || focusGuard_ > 0) return;
+    ControlView* view = controlViewAt(now);
+    if (view == nullptr) return;
+    Control& control = view->control();
+    if (Application::get().focusedControl() == &control) return;
+    {
+        GuardScope focus(focusGuard_);
+        control.userFocus();
+    }
+    giveFocusToModel();
+}
+
+// Puts Qt's focus where the model has it, after code or a dialog moved it.
+void QtFrontEnd::giveFocusToModel() {
+    Control* focused = Application::get().focusedControl();
+    if (focused == nullptr) return;
+    ControlView* view = controlViewOf(*focused);
+    QWidget* target = view ? view->focusWidget() : nullptr;
+    if (target == nullptr) return;
+    QWidget* current = QApplication::focusWidget();
+    if (current != nullptr && controlViewAt(current) == view) return;
+    GuardScope focus(focusGuard_);
+    target->setFocus(Qt::OtherFocusReason);
+}
+
+void QtFrontEnd::windowActivated(Form& form) {
+    if (activationGuard_ > 0 || focusGuard_ > 0) return;
+    Form* target = &form;
+    if (form.kind() == FormKind::MdiFrame) {
+        // The frame itself is no document: its active child window is what the user sees.
+        FormView* frame = viewOf(form);
+        QMdiArea* area = frame ? frame->clientArea() : nullptr;
+        QMdiSubWindow* sub = area ? area->activeSubWindow() : nullptr;
+        target = nullptr;
+        for (const auto& [child, view] : views_)
+            if (sub != nullptr && view->subWindow() == sub) target = &view->form();
+        if (target == nullptr) return;
+    }
+    if (Application::get().activeForm() == target || !target->isLoaded()) return;
+    target->userActivate();
+}
+
+void QtFrontEnd::subWindowActivated(QWidget* subWindow) {
+    if (subWindow == nullptr || activationGuard_ > 0) return;
+    for (const auto& [form, view] : views_)
+        if (view->subWindow() == subWindow) {
+            windowActivated(view->form());
+            return;
+        }
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+// The Qt 6 front end: shows every loaded form as real widgets and keeps the
+// widgets and the forms model in step.
+
+#include <QObject>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "platform/forms/hosts.h"
+
+class QAction;
+class QMdiArea;
+class QWidget;
+
+namespace platform {
+class Control;
+class Form;
+class Menu;
+}  // namespace platform
+
+namespace qtfront {
+class ControlView;
+class FormView;
+class QtFileDialogHost;
+class QtMessageBoxHost;
+}  // namespace qtfront
+
+// Installs itself into platform::Application as the forms observer, the
+// message box and file dialog host and the event pump; the destructor takes it
+// out again. Needs a QApplication.
+class QtFrontEnd final : public platform::FormsObserver, public platform::EventPump {
+  public:
+    QtFrontEnd();
+    ~QtFrontEnd() override;
+    QtFrontEnd(const QtFrontEnd&) = delete;
+    QtFrontEnd& operator=(const QtFrontEnd&) = delete;
+
+    // Runs when the program ends (QApplication::exit when the event loop runs).
+    std::function<void()> onProgramEnded;
+
+    // The widgets of loaded forms, for tests and tools; nullptr when not shown.
+    QWidget* windowOf(const platform::Form& form) const;
+    QWidget* widgetOf(const platform::Control& control) const;
+    QAction* actionOf(const platform::Menu& menu) const;
+    QMdiArea* mdiArea() const;
+
+    // platform::FormsObserver
+    void formLoaded(platform::Form& form) override;
+    void formUnloading(platform::Form& form) override;
+    void formShown(platform::Form& form) override;
+    void formHidden(platform::Form& form) override;
+    void formActivated(platform::Form& form) override;
+    void formChanged(platform::Form& form, platform::FormProperty property) override;
+    void controlChanged(platform::Control& control, platform::Property property,
+                        int index) override;
+    void focusMoved(platform::Control* control) override;
+    void programEnded() override;
+
+    // platform::EventPump
+    void processPendingEvents() override;
+
+  private:
+    qtfront::FormView* viewOf(const platform::Form& form) const;
+    qtfront::ControlView* controlViewOf(const platform::Control& control) const;
+    qtfront::ControlView* controlViewAt(QWidget* widget) const;
+    void qtFocusChanged(QWidget* now);
+    void windowActivated(platform::Form& form);
+    void subWindowActivated(QWidget* subWindow);
+    void giveFocusToModel();
+    void discard(qtfront::FormView* view);
+
+    QObject context_;
+    std::unique_ptr<qtfront::QtMessageBoxHost> messageBoxes_;
+    std::unique_ptr<qtfront::QtFileDialogHost> fileDialogs_;
+    std::map<const platform::Form*, qtfront::FormView*> views_;
+    int focusGuard_ = 0;
+    int activationGuard_ = 0;
+};
+
+// Creates the QApplication with Qt's German texts, sets the program folder from
+// the executable, installs a QtFrontEnd, runs `start` as the first user event
+// and then the event loop until the program ends. Returns the exit code.
+int runQtApplication(int argc, char** argv, const std::function<void()>& start);

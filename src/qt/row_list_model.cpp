@@ -1,0 +1,44 @@
+#include "qt/row_list_model.h"
+
+#include <QTimer>
+
+#include "qt/text_conversion.h"
+
+namespace qtfront {
+
+RowListModel::RowListModel(const platform::ItemList& rows, bool expandTabs, QObject* parent)
+    : QAbstractListModel(parent), rows_(rows), expandTabs_(expandTabs), shown_(rows.count()) {}
+
+int RowListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : shown_;
+}
+
+QVariant RowListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rows_.count()) return {};
+    if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
+    const std::string& text = rows_.row(index.row()).text;
+    return role == Qt::DisplayRole && expandTabs_ ? toListRowText(text) : toQString(text);
+}
+
+void RowListModel::rowsChanged() {
+    if (pending_) return;
+    pending_ = true;
+    QTimer::singleShot(0, this, [this] { flush(); });
+}
+
+void RowListModel::rowChanged(int row) {
+    if (pending_ || row < 0 || row >= shown_) return;
+    const QModelIndex changed = index(row);
+    emit dataChanged(changed, changed);
+}
+
+void RowListModel::flush() {
+    if (!pending_) return;
+    pending_ = false;
+    beginResetModel();
+    shown_ = rows_.count();
+    endResetModel();
+    if (afterReset) afterReset();
+}
+
+}  // namespace qtfront

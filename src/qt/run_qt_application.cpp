@@ -1,0 +1,26 @@
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include "platform/filesystem.h"
+#include "platform/forms/application.h"
+#include "qt/qt_front_end.h"
+
+int runQtApplication(int argc, char** argv, const std::function<void()>& start) {
+    QApplication qtApp(argc, argv);
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::German, QLocale::Germany), "qtbase", "_",
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
+    // The forms model decides when the program ends, not the last closed window.
+    QApplication::setQuitOnLastWindowClosed(false);
+    platform::setProgramFolderFromExecutable(argc > 0 ? argv[0] : nullptr);
+
+    QtFrontEnd frontEnd;
+    frontEnd.onProgramEnded = [] { QCoreApplication::exit(0); };
+    platform::Application& app = platform::Application::get();
+    app.runUserEvent(start);
+    if (app.ended()) return 0;
+    return QApplication::exec();
+}

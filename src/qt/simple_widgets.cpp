@@ -1,0 +1,84 @@
+#include "qt/simple_widgets.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace qtfront {
+
+PicturePanel::PicturePanel(QWidget* parent) : QFrame(parent) {}
+
+void PicturePanel::setPicture(QImage picture) {
+    picture_ = std::move(picture);
+    update();
+}
+
+void PicturePanel::paintEvent(QPaintEvent* event) {
+    if (!picture_.isNull()) {
+        QPainter painter(this);
+        painter.drawImage(contentsRect().topLeft(), picture_);
+    }
+    QFrame::paintEvent(event);
+}
+
+void ClickTracker::released(bool inside) {
+    const bool click = pressed_ && inside;
+    pressed_ = false;
+    if (click && onClick) onClick();
+}
+
+ImageWidget::ImageWidget(QWidget* parent) : QWidget(parent) {}
+
+void ImageWidget::setPicture(QImage picture, bool stretch) {
+    picture_ = std::move(picture);
+    stretch_ = stretch;
+    update();
+}
+
+void ImageWidget::paintEvent(QPaintEvent*) {
+    if (picture_.isNull()) return;
+    QPainter painter(this);
+    if (stretch_) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(rect(), picture_);
+    } else {
+        painter.drawImage(QPoint(0, 0), picture_);
+    }
+}
+
+void ImageWidget::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) pressed();
+}
+
+void ImageWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) released(rect().contains(event->position().toPoint()));
+}
+
+ClickFilter::ClickFilter(QWidget* watched) : QObject(watched) {
+    watched->installEventFilter(this);
+}
+
+bool ClickFilter::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease)
+        return false;
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() != Qt::LeftButton) return false;
+    if (event->type() == QEvent::MouseButtonPress) {
+        pressed();
+    } else {
+        const auto* widget = static_cast<QWidget*>(watched);
+        released(widget->rect().contains(mouse->position().toPoint()));
+    }
+    return false;
+}
+
+ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) {}
+
+void ClickLabel::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) pressed();
+}
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) released(rect().contains(event->position().toPoint()));
+}
+
+}  // namespace qtfront

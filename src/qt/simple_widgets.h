@@ -1,0 +1,75 @@
+#pragma once
+
+// Small widgets that paint a form picture or pass a mouse click on.
+
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <functional>
+
+namespace qtfront {
+
+// A form's client area or a picture box: its picture at the top left, unscaled.
+class PicturePanel : public QFrame {
+  public:
+    explicit PicturePanel(QWidget* parent = nullptr);
+    void setPicture(QImage picture);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QImage picture_;
+};
+
+// Reports a click: a press and a release inside the widget.
+class ClickTracker {
+  public:
+    std::function<void()> onClick;
+
+  protected:
+    void pressed() { pressed_ = true; }
+    void released(bool inside);
+
+  private:
+    bool pressed_ = false;
+};
+
+// An image control: its picture stretched or unscaled; without one an invisible
+// click area.
+class ImageWidget : public QWidget, public ClickTracker {
+  public:
+    explicit ImageWidget(QWidget* parent = nullptr);
+    void setPicture(QImage picture, bool stretch);
+    bool hasPicture() const { return !picture_.isNull(); }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    QImage picture_;
+    bool stretch_ = false;
+};
+
+// Watches a widget for clicks (press and release inside it) and lets every
+// event go on to the widget.
+class ClickFilter : public QObject, public ClickTracker {
+  public:
+    explicit ClickFilter(QWidget* watched);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+class ClickLabel : public QLabel, public ClickTracker {
+  public:
+    explicit ClickLabel(QWidget* parent = nullptr);
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+}  // namespace qtfront

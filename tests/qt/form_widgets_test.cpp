@@ -1,0 +1,273 @@
+// The front end renders a form as real widgets and keeps them in step with the
+// model in both directions.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QWidget>
+
+#include "front_end_fixture.h"
+#include "platform/text.h"
+#include "test_windows.h"
+
+using namespace platform;
+using Log = std::vector<std::string>;
+
+class FormWidgetsTest : public FrontEndTest {
+  protected:
+    FormWidgetsTest() : form(frmWidgetProbe::instance()) {
+        form.show();
+        userinput::settle();
+        EXPECT_TRUE(userinput::waitUntilActive(frontEnd->windowOf(form)));
+        form.log.clear();
+    }
+
+    // Clicks into the name box, then forgets what that did.
+    void focusName() {
+        userinput::click(widget(form.txtName));
+        form.log.clear();
+    }
+
+    frmWidgetProbe& form;
+};
+
+TEST_F(FormWidgetsTest, BuildsOneWidgetPerControlWithTheFormsGeometryAndTexts) {
+    QWidget* window = frontEnd->windowOf(form);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Prüfstand"));
+    EXPECT_EQ(widget(form.txtName)->geometry(), QRect(8, 8, 160, 20));
+    EXPECT_EQ(widget<QPushButton>(form.cmdOK)->text(), "&OK");
+    EXPECT_EQ(widget<QLabel>(form.lblInfo)->text(), "Tom & Jerry");
+    EXPECT_EQ(widget<QLabel>(form.lblInfo)->textFormat(), Qt::PlainText);
+    EXPECT_EQ(widget<QCheckBox>(form.chkDone)->text(), "Fertig");
+    EXPECT_NE(widget<QPlainTextEdit>(form.txtStory), nullptr);
+    EXPECT_EQ(widget(form.lstRows)->font().family(), "Liberation Mono");
+    // Outside the client area: there, but clipped from view.
+    QWidget* mover = widget(form.cmdMover);
+    EXPECT_TRUE(mover->isVisible());
+    EXPECT_FALSE(mover->parentWidget()->rect().intersects(mover->geometry()));
+}
+
+TEST_F(FormWidgetsTest, AClickOnTheButtonRunsItsHandler) {
+    // The window opened with the focus in the first control of its focus order.
+    EXPECT_EQ(Application::get().focusedControl(), &form.txtName);
+    EXPECT_TRUE(widget(form.txtName)->hasFocus());
+    userinput::click(widget(form.cmdOK));
+    EXPECT_EQ(form.log, (Log{"txtName_LostFocus", "cmdOK_Click"}));
+}
+
+TEST_F(FormWidgetsTest, TypingChangesTheModelTextUmlautsIncluded) {
+    focusName();
+    userinput::type(QString::fromUtf8("Grüße"));
+    EXPECT_EQ(form.txtName.text(), "Grüße"_cp);
+    EXPECT_EQ(form.log, Log(5, "txtName_Change"));
+    EXPECT_EQ(form.txtName.selStart(), 5);
+}
+
+TEST_F(FormWidgetsTest, LeavingATextBoxRunsLostFocusBeforeTheClickedControlsClick) {
+    focusName();
+    userinput::click(widget(form.cmdOK));
+    EXPECT_EQ(form.log, (Log{"txtName_LostFocus", "cmdOK_Click"}));
+    EXPECT_EQ(Application::get().focusedControl(), &form.cmdOK);
+}
+
+TEST_F(FormWidgetsTest, LabelsAndImagesTakeNoFocus) {
+    focusName();
+    userinput::click(widget(form.lblInfo));
+    EXPECT_EQ(form.log, Log{"lblInfo_Click"});
+    EXPECT_EQ(Application::get().focusedControl(), &form.txtName);
+}
+
+TEST_F(FormWidgetsTest, AClickAreaLiesAboveTheStretchedPictureBelowIt) {
+    QWidget* spot = widget(form.imgSpot);
+    QWidget* canvas = spot->parentWidget();
+    EXPECT_EQ(canvas->childAt(spot->geometry().center()), spot);
+    userinput::click(canvas->childAt(spot->geometry().center()));
+    EXPECT_EQ(form.log, Log{"imgSpot_Click"});
+}
+
+TEST_F(FormWidgetsTest, ModelChangesReachTheWidgetsWithoutFiringAgain) {
+    form.txtName.setText("Hallo");
+    form.cmdOK.setCaption("&Los");
+    form.lblInfo.setVisible(false);
+    form.lstRows.addItem("eins");
+    form.lstRows.addItem("zwei");
+    form.lstRows.setListIndex(1);
+    form.chkDone.setValue(2);
+    userinput::settle();
+
+    EXPECT_EQ(widget<QLineEdit>(form.txtName)->text(), "Hallo");
+    EXPECT_EQ(widget<QPushButton>(form.cmdOK)->text(), "&Los");
+    EXPECT_TRUE(widget(form.lblInfo)->isHidden());
+    EXPECT_EQ(widget<QListView>(form.lstRows)->currentIndex().row(), 1);
+    EXPECT_EQ(widget<QCheckBox>(form.chkDone)->checkState(), Qt::PartiallyChecked);
+    EXPECT_EQ(form.log, (Log{"txtName_Change", "lstRows_Click 1", "chkDone_Click"}));
+}
+
+TEST_F(FormWidgetsTest, ACheckBoxShowsWhatTheModelMakesOfTheClick) {
+    form.chkDone.setValue(2);
+    form.log.clear();
+    auto* box = widget<QCheckBox>(form.chkDone);
+    userinput::click(box);
+    EXPECT_EQ(form.chkDone.value(), 0);  // grey becomes unchecked
+    EXPECT_EQ(box->checkState(), Qt::Unchecked);
+    userinput::click(box);
+    EXPECT_EQ(form.chkDone.value(), 1);
+    EXPECT_EQ(box->checkState(), Qt::Checked);
+    EXPECT_EQ(form.log, (Log{"txtName_LostFocus", "chkDone_Click", "chkDone_Click"}));
+}
+
+TEST_F(FormWidgetsTest, MultiLineTextShowsEveryKindOfLineBreakAndTypesCrLf) {
+    form.txtStory.setText("a\r\nb\rc\nd\r\r\ne");
+    auto* story = widget<QPlainTextEdit>(form.txtStory);
+    EXPECT_EQ(story->toPlainText(), "a\nb\nc\nd\ne");
+
+    userinput::click(story);
+    userinput::pressKey(Qt::Key_End, Qt::ControlModifier);
+    userinput::pressKey(Qt::Key_Return);  // a new line, not the default button
+    userinput::type("x");
+    EXPECT_EQ(form.txtStory.text(), "a\r\nb\r\nc\r\nd\r\ne\r\nx");
+    EXPECT_EQ(std::count(form.log.begin(), form.log.end(), "cmdOK_Click"), 0);
+}
+
+TEST_F(FormWidgetsTest, EnterPressesTheDefaultButtonAndEscTheCancelButton) {
+    focusName();
+    userinput::pressKey(Qt::Key_Return);
+    userinput::pressKey(Qt::Key_Escape);
+    EXPECT_EQ(form.log, (Log{"cmdOK_Click", "cmdCancel_Click"}));
+}
+
+TEST_F(FormWidgetsTest, TheAccessKeyReachesAButtonOutsideTheClientArea) {
+    focusName();
+    userinput::pressKey(Qt::Key_M, Qt::AltModifier);
+    userinput::wait(300);  // the button shows its click before it fires
+    EXPECT_EQ(form.log, (Log{"txtName_LostFocus", "cmdMover_Click"}));
+}
+
+TEST_F(FormWidgetsTest, UnloadingFromTheFormsOwnButtonClosesTheWindowSafely) {
+    QPointer<QWidget> window = frontEnd->windowOf(form);
+    userinput::click(widget(form.cmdClose));
+    userinput::settle();
+    EXPECT_EQ(form.log, (Log{"txtName_LostFocus", "cmdClose_Click"}));
+    EXPECT_FALSE(form.isLoaded());
+    EXPECT_EQ(frontEnd->windowOf(form), nullptr);
+    EXPECT_TRUE(window.isNull());
+    // Touching the form again loads and shows it anew.
+    form.show();
+    userinput::settle();
+    EXPECT_TRUE(frontEnd->windowOf(form)->isVisible());
+}
+
+TEST_F(FormWidgetsTest, TheCloseBoxLeavesTheDecisionToTheModel) {
+    QWidget* window = frontEnd->windowOf(form);
+    form.refuseUnload = true;
+    EXPECT_FALSE(window->close());
+    userinput::settle();
+    EXPECT_TRUE(form.isLoaded());
+    EXPECT_TRUE(window->isVisible());
+
+    form.refuseUnload = false;
+    window->close();
+    userinput::settle();
+    EXPECT_FALSE(form.isLoaded());
+    EXPECT_EQ(frontEnd->windowOf(form), nullptr);
+}
+
+TEST_F(FormWidgetsTest, AnHourglassOnTheFormIsAWaitCursorForTheWholeProgram) {
+    form.setMousePointer(MousePointer::Hourglass);
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    form.setMousePointer(MousePointer::Default);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(FormWidgetsTest, AListOf32767RowsStaysInstantAndAClickSelectsARow) {
+    QElapsedTimer timer;
+    timer.start();
+    for (int row = 0; row < 32767; ++row) form.lstRows.addItem("Zeile\t" + std::to_string(row));
+    userinput::settle();
+    auto* list = widget<QListView>(form.lstRows);
+    list->repaint();
+    EXPECT_LT(timer.elapsed(), 2000);
+    ASSERT_EQ(list->model()->rowCount(), 32767);
+    EXPECT_EQ(list->model()->index(7, 0).data().toString(), "Zeile   7");  // TAB to column 8
+
+    form.lstRows.setListIndex(32000);
+    userinput::settle();
+    form.log.clear();
+    const QRect row = list->visualRect(list->model()->index(32001, 0));
+    ASSERT_TRUE(list->viewport()->rect().contains(row.center()));
+    userinput::click(list->viewport(), row.center());
+    EXPECT_EQ(form.log, (Log{"txtName_LostFocus", "lstRows_Click 32001"}));
+    EXPECT_EQ(form.lstRows.listIndex(), 32001);
+
+    timer.restart();
+    form.lstRows.clear();
+    userinput::settle();
+    EXPECT_EQ(list->model()->rowCount(), 0);
+    EXPECT_LT(timer.elapsed(), 1000);
+}
+
+TEST_F(FormWidgetsTest, ComboBoxesPickRowsAndTakeTypedText) {
+    auto* list = widget<QComboBox>(form.cboList);
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->itemText(0), "a");
+    EXPECT_EQ(list->currentIndex(), -1);
+    form.cboList.setFocus();
+    userinput::pressKey(Qt::Key_Down);
+    EXPECT_EQ(form.cboList.listIndex(), 0);
+    EXPECT_EQ(form.log, (Log{"txtName_LostFocus", "cboList_Click a"}));
+
+    form.log.clear();
+    auto* edit = widget<QComboBox>(form.cboEdit);
+    form.cboEdit.setFocus();
+    userinput::type("Te");
+    userinput::type("xt");
+    EXPECT_EQ(form.cboEdit.text(), "Text");
+    EXPECT_EQ(form.cboEdit.listIndex(), 0);  // typing a row's text selects the row
+    EXPECT_EQ(edit->currentIndex(), 0);
+    EXPECT_EQ(edit->lineEdit()->cursorPosition(), 4);
+    EXPECT_EQ(form.log, (Log{"cboEdit_Change T", "cboEdit_Change Te", "cboEdit_Change Tex",
+                             "cboEdit_Change Text"}));
+}
+
+TEST_F(FormWidgetsTest, OptionButtonsInAFrameFollowTheModelsGrouping) {
+    auto* a = widget<QRadioButton>(form.optA);
+    auto* b = widget<QRadioButton>(form.optB);
+    EXPECT_EQ(a->parentWidget(), widget<QGroupBox>(form.fraChoice));
+    EXPECT_EQ(widget<QGroupBox>(form.fraChoice)->title(), "Wahl");
+    EXPECT_EQ(a->text(), "A && B");  // shows "A & B"
+    EXPECT_TRUE(a->isChecked());
+    userinput::click(b);
+    EXPECT_TRUE(form.optB.value());
+    EXPECT_FALSE(form.optA.value());
+    EXPECT_TRUE(b->isChecked());
+    EXPECT_FALSE(a->isChecked());
+    EXPECT_EQ(form.log, (Log{"txtName_LostFocus", "optB_Click"}));
+}
+
+TEST_F(FormWidgetsTest, TabPagesShowTheirChildrenOnlyWhileInFront) {
+    QWidget* tabs = widget(form.tabPages);
+    QWidget* onPage = widget(form.txtPage);
+    EXPECT_EQ(onPage->mapTo(tabs, QPoint(0, 0)), QPoint(8, 40));
+    EXPECT_FALSE(onPage->isVisible());
+    auto* bar = tabs->findChild<QTabBar*>();
+    ASSERT_NE(bar, nullptr);
+    userinput::click(bar, bar->tabRect(1).center());
+    EXPECT_EQ(form.tabPages.tab(), 1);
+    EXPECT_TRUE(onPage->isVisible());
+
+    form.tabPages.setTab(0);
+    EXPECT_EQ(bar->currentIndex(), 0);
+    EXPECT_FALSE(onPage->isVisible());
+}

@@ -1,0 +1,94 @@
+#include "platform/filesystem.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/text.h"
+#include "runtime_test_support.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using runtime_test::TempFolder;
+
+TEST(RuntimeFileSystem, ListFilesGivesOrdinaryVisibleFilesInByteOrder) {
+    TempFolder folder;
+    for (const char* name : {"b.txt", "a.txt", "B.txt", "_x", "Ärger.txt", "zz", ".hidden"}) {
+        folder.writeBytes(name, "x");
+    }
+    fs::create_directory(folder.path() / "sub");
+    fs::create_directory(folder.path() / "ordner.txt");
+    fs::create_directory_symlink(folder.path() / "sub", folder.path() / "link_to_folder");
+    fs::create_symlink(folder.path() / "a.txt", folder.path() / "link_to_file");
+    fs::create_symlink(folder.path() / "gone", folder.path() / "dangling");
+
+    const std::vector<std::string> expected = {
+        "B.txt", "_x", "a.txt", "b.txt", "link_to_file", "zz", "Ärger.txt"_cp,
+    };
+    EXPECT_EQ(listFiles(folder.text()), expected);
+    EXPECT_EQ(listFiles(folder.text() + "/"), expected);
+}
+
+TEST(RuntimeFileSystem, ListFilesOfMissingOrEmptyFolderIsEmpty) {
+    TempFolder folder;
+    EXPECT_TRUE(listFiles(folder.text()).empty());
+    EXPECT_TRUE(listFiles(folder.text("fehlt")).empty());
+    folder.writeBytes("datei", "x");
+    EXPECT_TRUE(listFiles(folder.text("datei")).empty());  // a file is no folder
+}
+
+TEST(RuntimeFileSystem, FileExists) {
+    TempFolder folder;
+    folder.writeBytes("deck.dec", "x");
+    folder.writeBytes(".versteckt", "x");
+    folder.writeBytes("Bär.dec", "x");
+    fs::create_directory(folder.path() / "sub");
+    EXPECT_TRUE(fileExists(folder.text("deck.dec")));
+    EXPECT_TRUE(fileExists(folder.text("Bär.dec"_cp)));
+    EXPECT_FALSE(fileExists(folder.text("Deck.dec")));  // names are case-sensitive
+    EXPECT_FALSE(fileExists(folder.text(".versteckt")));
+    EXPECT_FALSE(fileExists(folder.text("sub")));
+    EXPECT_FALSE(fileExists(folder.text("fehlt.dec")));
+    EXPECT_FALSE(fileExists(""));
+}
+
+TEST(RuntimeFileSystem, BareFileName) {
+    struct Case {
+        const char* path;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"deck.dec", "deck.dec"},
+        {"/a/b/deck.dec", "deck.dec"},
+        {"C:\\Spiele\\deck.dec", "deck.dec"},
+        {"a\\b/c", "c"},
+        {"a/b\\c", "c"},
+        {"ordner/", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(bareFileName(c.path), c.expected) << c.path;
+}
+
+TEST(RuntimeFileSystem, NativePathsAreUtf8) {
+    EXPECT_EQ(nativePath("Spieldaten/Größe"_cp).native(), "Spieldaten/Größe");
+    EXPECT_EQ(nativePath("a\\b").native(), "a\\b");  // no separator conversion
+    EXPECT_EQ(fromNativePath(fs::path("Spieldaten/Größe")), "Spieldaten/Größe"_cp);
+}
+
+TEST(RuntimeFileSystem, ProgramFolderDefaultsToTheExecutablesFolder) {
+    const std::string saved = programFolder();
+    setProgramFolderFromExecutable(nullptr);
+    const fs::path exeFolder = fs::read_symlink("/proc/self/exe").parent_path();
+    EXPECT_EQ(programFolder(), fromNativePath(exeFolder));
+    EXPECT_NE(programFolder().back(), '/');
+
+    setProgramFolder("/tmp/quel/");
+    EXPECT_EQ(programFolder(), "/tmp/quel");
+    setProgramFolder("/tmp/Größe"_cp);
+    EXPECT_EQ(programFolder(), "/tmp/Größe"_cp);
+    setProgramFolder(saved);
+    EXPECT_EQ(programFolder(), saved);
+}
+
+}  // namespace
+}  // namespace platform
