@@ -1,5 +1,6 @@
 #include "shell/frmMain.h"
 
+#include "adventure/frmAbenteuerbuilder.h"
 #include "platform/text.h"
 
 using namespace platform;
@@ -33,9 +34,7 @@ void frmMain::mnuDatei_Click(int /*Index*/) {
 }
 
 void frmMain::mnuWerkzeuge_Click(int Index) {
-    if (Index == 0) {
-        // The adventure editor opens here once it is part of the program.
-    }
+    if (Index == 0) frmAbenteuerbuilder::instance().show();
     if (Index == 1) {
         // The deck builder opens here once it is part of the program.
     }

@@ -1,0 +1,32 @@
+#include "adventure/frmAbenteuerbuilder.h"
+
+void frmAbenteuerbuilder::txtStory_Change() {}
+void frmAbenteuerbuilder::txtUeberschrift_LostFocus() {}
+void frmAbenteuerbuilder::txtKommentar_LostFocus() {}
+void frmAbenteuerbuilder::txtStory_LostFocus() {}
+void frmAbenteuerbuilder::cboFlag_LostFocus() {}
+void frmAbenteuerbuilder::cboWeiter_LostFocus() {}
+void frmAbenteuerbuilder::cboA_LostFocus() {}
+void frmAbenteuerbuilder::cboB_LostFocus() {}
+void frmAbenteuerbuilder::cboC_LostFocus() {}
+void frmAbenteuerbuilder::cboD_LostFocus() {}
+void frmAbenteuerbuilder::txtAuswahlA_LostFocus() {}
+void frmAbenteuerbuilder::txtAuswahlB_LostFocus() {}
+void frmAbenteuerbuilder::txtAuswahlC_LostFocus() {}
+void frmAbenteuerbuilder::txtAuswahlD_LostFocus() {}
+void frmAbenteuerbuilder::txtSpielerdeck_LostFocus() {}
+void frmAbenteuerbuilder::txtGegnerdeck_LostFocus() {}
+void frmAbenteuerbuilder::cboSchwierigkeit_LostFocus() {}
+void frmAbenteuerbuilder::cboVerhalten_LostFocus() {}
+void frmAbenteuerbuilder::cboBelohnung1_LostFocus() {}
+void frmAbenteuerbuilder::cboBelohnung2_LostFocus() {}
+void frmAbenteuerbuilder::cboBelohnung3_LostFocus() {}
+void frmAbenteuerbuilder::cboBelohnung4_LostFocus() {}
+void frmAbenteuerbuilder::cboBelohnung5_LostFocus() {}
+void frmAbenteuerbuilder::cboBelohnung6_LostFocus() {}
+void frmAbenteuerbuilder::txtMedaillen_LostFocus() {}
+void frmAbenteuerbuilder::chkEndeSieg_LostFocus() {}
+void frmAbenteuerbuilder::chkEndeNiederlage_LostFocus() {}
+void frmAbenteuerbuilder::txtScript_LostFocus() {}
+void frmAbenteuerbuilder::txtHintergrund_LostFocus() {}
+void frmAbenteuerbuilder::txtBild_LostFocus() {}
