@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <functional>
+#include <type_traits>
 
 #include "platform/forms/controls.h"
 #include "qt/control_view_factory.h"
@@ -75,13 +76,31 @@ class ModelButton : public Base {
     bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
 };
 
-class CheckBoxView final : public ControlView {
+// What the widget shows of its model control.
+void showValue(QCheckBox& widget, const platform::CheckBox& box) {
+    static constexpr Qt::CheckState kStates[] = {Qt::Unchecked, Qt::Checked, Qt::PartiallyChecked};
+    const int value = box.value();
+    const Qt::CheckState state = kStates[value >= 0 && value <= 2 ? value : 0];
+    if (widget.checkState() != state) widget.setCheckState(state);
+}
+
+void showValue(QRadioButton& widget, const platform::OptionButton& option) {
+    if (widget.isChecked() != option.value()) widget.setChecked(option.value());
+}
+
+// A check box or an option button: the click goes to the model, and the widget
+// then shows the model's value.
+template <class Widget, class Model>
+class ToggleButtonView final : public ControlView {
   public:
-    CheckBoxView(FormView& form, platform::CheckBox& box, QWidget* parent)
-        : ControlView(form, box), box_(box), widget_(new ModelButton<QCheckBox>(parent)) {
-        widget_->setTristate(true);
+    ToggleButtonView(FormView& form, Model& model, QWidget* parent)
+        : ControlView(form, model), model_(model), widget_(new ModelButton<Widget>(parent)) {
+        if constexpr (std::is_same_v<Widget, QCheckBox>)
+            widget_->setTristate(true);
+        else
+            widget_->setAutoExclusive(false);
         widget_->onUserToggle = [this] {
-            fromUser([this] { box_.userClick(); }, [this] { applyValue(); });
+            fromUser([this] { model_.userClick(); }, [this] { applyValue(); });
         };
     }
 
@@ -90,7 +109,7 @@ class CheckBoxView final : public ControlView {
 
     void apply(Property property, int index) override {
         if (property == Property::Caption)
-            widget_->setText(toQString(box_.caption()));
+            widget_->setText(toQString(model_.caption()));
         else if (property == Property::Value)
             applyValue();
         else
@@ -100,68 +119,19 @@ class CheckBoxView final : public ControlView {
   protected:
     bool paintsBackground() const override { return true; }
     void applyOwn() override {
-        widget_->setText(toQString(box_.caption()));
+        widget_->setText(toQString(model_.caption()));
         applyValue();
     }
 
   private:
     void applyValue() {
         if (!widget_) return;
-        static constexpr Qt::CheckState kStates[] = {Qt::Unchecked, Qt::Checked,
-                                                     Qt::PartiallyChecked};
-        const int value = box_.value();
-        const Qt::CheckState state = kStates[value >= 0 && value <= 2 ? value : 0];
-        if (widget_->checkState() == state) return;
         const QSignalBlocker blocker(widget_);
-        widget_->setCheckState(state);
+        showValue(*widget_, model_);
     }
 
-    platform::CheckBox& box_;
-    QPointer<ModelButton<QCheckBox>> widget_;
-};
-
-class OptionButtonView final : public ControlView {
-  public:
-    OptionButtonView(FormView& form, platform::OptionButton& option, QWidget* parent)
-        : ControlView(form, option),
-          option_(option),
-          widget_(new ModelButton<QRadioButton>(parent)) {
-        widget_->setAutoExclusive(false);
-        widget_->onUserToggle = [this] {
-            fromUser([this] { option_.userClick(); }, [this] { applyValue(); });
-        };
-    }
-
-    QWidget* widget() const override { return widget_; }
-    QWidget* focusWidget() const override { return widget_; }
-
-    void apply(Property property, int index) override {
-        if (property == Property::Caption)
-            widget_->setText(toQString(option_.caption()));
-        else if (property == Property::Value)
-            applyValue();
-        else
-            ControlView::apply(property, index);
-    }
-
-  protected:
-    bool paintsBackground() const override { return true; }
-    void applyOwn() override {
-        widget_->setText(toQString(option_.caption()));
-        applyValue();
-    }
-
-  private:
-    void applyValue() {
-        if (!widget_) return;
-        const bool value = option_.value();
-        if (widget_->isChecked() == value) return;
-        const QSignalBlocker blocker(widget_);
-        widget_->setChecked(value);
-    }
-
-    platform::OptionButton& option_;
-    QPointer<ModelButton<QRadioButton>> widget_;
+    Model& model_;
+    QPointer<ModelButton<Widget>> widget_;
 };
 
 }  // namespace
@@ -173,12 +143,13 @@ std::unique_ptr<ControlView> makeCommandButtonView(FormView& form, platform::Com
 
 std::unique_ptr<ControlView> makeCheckBoxView(FormView& form, platform::CheckBox& box,
                                               QWidget* parent) {
-    return std::make_unique<CheckBoxView>(form, box, parent);
+    return std::make_unique<ToggleButtonView<QCheckBox, platform::CheckBox>>(form, box, parent);
 }
 
 std::unique_ptr<ControlView> makeOptionButtonView(FormView& form, platform::OptionButton& option,
                                                   QWidget* parent) {
-    return std::make_unique<OptionButtonView>(form, option, parent);
+    return std::make_unique<ToggleButtonView<QRadioButton, platform::OptionButton>>(form, option,
+                                                                                    parent);
 }
 
 }  // namespace qtfront
