@@ -7,6 +7,7 @@
 #include "platform/text.h"
 #include "platform/textfile.h"
 #include "shell/modMain.h"
+#include "tools/demo_adventure.h"
 #include "tools/demo_cards.h"
 
 namespace demo {
@@ -30,6 +31,7 @@ void writeDemoGameData(std::string_view programFolder) {
     std::filesystem::create_directories(platform::nativePath(gameData + "/Abenteuer"));
     for (const CatalogueSet& set : demoCatalogue())
         writeCatalogueFile(catalogueFolder + "/" + set.fileName, set.title, set.cards);
+    writeDemoAdventure(gameData + "/Abenteuer");
 }
 
 }  // namespace demo

@@ -13,6 +13,7 @@
 #include "platform/runtime_error.h"
 #include "tools/catalogue_checks.h"
 #include "tools/catalogue_file.h"
+#include "tools/demo_adventure.h"
 #include "tools/demo_cards.h"
 #include "tools/random_cards.h"
 
@@ -36,6 +37,14 @@ bool demoCardsAreSound() {
     return problems.empty();
 }
 
+// The demo adventure must hang together: every link leads to a section, every
+// reward is a demo card.
+bool demoAdventureIsSound() {
+    const std::vector<std::string> problems = demo::adventureProblems(demo::demoAdventure());
+    for (const std::string& problem : problems) std::cerr << "make_demo_data: " << problem << "\n";
+    return problems.empty();
+}
+
 std::string programPath(const char* argument) {
     return platform::fromNativePath(std::filesystem::path(argument));
 }
@@ -46,7 +55,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     try {
         if (args.size() == 1 && args[0] != "--catalogue") {
-            if (!demoCardsAreSound()) return 1;
+            if (!demoCardsAreSound() || !demoAdventureIsSound()) return 1;
             demo::writeDemoGameData(programPath(argv[1]));
             return 0;
         }

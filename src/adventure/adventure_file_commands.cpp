@@ -1,4 +1,98 @@
-#include "adventure/frmAbenteuerbuilder.h"
+// "Abenteuer &speichern" and "Abenteuer &laden": the adventure between the
+// editor and its file.
 
-void frmAbenteuerbuilder::cmdSpeichern_Click() {}
-void frmAbenteuerbuilder::cmdLaden_Click() {}
+#include <span>
+
+#include "adventure/adventure_file.h"
+#include "adventure/frmAbenteuerbuilder.h"
+#include "platform/filesystem.h"
+#include "platform/runtime_error.h"
+#include "platform/text.h"
+
+using namespace platform;
+
+namespace {
+
+// Asks for an adventure file in the window's dialog; "" when none was chosen.
+// A cancel raises error 32755.
+std::string askForAdventureFile(CommonDialog& dialog, FileDialogMode mode) {
+    dialog.setFilter("*.adv");
+    dialog.setCancelError(true);
+    dialog.setFileName(programFolder() + "/Spieldaten/Abenteuer/*.adv");
+    if (mode == FileDialogMode::Save)
+        dialog.showSave();
+    else
+        dialog.showOpen();
+    return dialog.fileName();
+}
+
+// The file commands' error trap: a cancelled dialog and error 438 end quietly,
+// any other error shows its description.
+void reportFileCommandError(const RuntimeError& error) {
+    if (error.number() == err::DialogCancelled || error.number() == err::ObjectDoesNotSupport)
+        return;
+    msgBox(error.description());
+}
+
+}  // namespace
+
+void frmAbenteuerbuilder::cmdSpeichern_Click() {
+    if (txtAbenteuerName.text().size() < 3) {
+        msgBox("Bitte gib einen längeren Namen für das Abenteuer ein."_cp);
+        return;
+    }
+    try {
+        const std::string path = askForAdventureFile(CommonDialog1, FileDialogMode::Save);
+        if (path.empty()) return;
+        // Notes that begin like a number would pass for a section line.
+        const bool marked = notesNeedMarker(txtNotizen.text());
+        const std::string notes = marked ? "a" + txtNotizen.text() : txtNotizen.text();
+        std::span<const typAbschnitt> sections;
+        if (arrAbschnitte) sections = *arrAbschnitte;
+        writeAdventureFile(withAdventureExtension(path), {.name = txtAbenteuerName.text(),
+                                                          .description = txtBeschreibung.text(),
+                                                          .locked = bolTeammitglied,
+                                                          .sections = sections,
+                                                          .notes = notes});
+        if (marked) txtNotizen.setText(notes);
+    } catch (const RuntimeError& error) {
+        reportFileCommandError(error);
+    }
+}
+
+void frmAbenteuerbuilder::cmdLaden_Click() {
+    std::string path;
+    try {
+        path = askForAdventureFile(CommonDialog1, FileDialogMode::Open);
+    } catch (const RuntimeError& error) {
+        reportFileCommandError(error);
+        return;
+    }
+    if (path.empty()) return;
+
+    // The whole file is read and checked before the editor gives up its adventure.
+    AdventureReadResult read = readAdventureFile(path);
+    if (!read.problem.empty()) {
+        msgBox(read.problem);
+        return;
+    }
+    AdventureFileContent& adventure = read.content;
+    if (adventure.locked && !bolTeammitglied) {
+        msgBox("Dieses Abenteuer dürfen nur Mitglieder des Quelmarkteams bearbeiten."_cp);
+        return;
+    }
+
+    lstKnoten.clear();
+    txtAbenteuerName.setText(std::move(adventure.name));
+    setCaption("Abenteuer Generator v1.0, Abenteuer: " + path);
+    txtBeschreibung.setText(std::move(adventure.description));
+    intAnzahlAbschnitte = static_cast<int16_t>(adventure.sections.size());
+    if (adventure.sections.empty())
+        arrAbschnitte.emplace(1);
+    else
+        arrAbschnitte = std::move(adventure.sections);
+    for (std::string& row : adventure.rows) lstKnoten.addItem(std::move(row));
+    txtNotizen.setText(std::move(adventure.notes));
+    subFuelleZiele();
+    if (lstKnoten.listCount() > 0) lstKnoten.setListIndex(0);
+}

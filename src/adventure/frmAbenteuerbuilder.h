@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -67,6 +68,10 @@ class frmAbenteuerbuilder : public platform::GlobalForm<frmAbenteuerbuilder> {
 
     void cmdSpeichern_Click();
     void cmdLaden_Click();
+
+    // Refills the link-target lists with "0", "Ende" (cboWeiter only) and the
+    // number of every element of the table; selects nothing.
+    void subFuelleZiele();
 
     // --- controls, in focus order ---
     platform::CommandButton cmdLaden{*this, "cmdLaden"};
@@ -172,5 +177,32 @@ class frmAbenteuerbuilder : public platform::GlobalForm<frmAbenteuerbuilder> {
     platform::TextBox txtFlagOld{*this, "txtFlagOld"};
 
   private:
-    void subFuelleZiele();
+    // --- design ---
+    void designSectionColumn();
+    void designAnswerPage();
+    void designDuelPage();
+    void designInfoAndNotesPages();
+    void designBottomArea();
+    void designParkedControls();
+    void wireHandlers();
+
+    // --- display ---
+    void fillRewardLists();
+    void showSection(const typAbschnitt& section);
+
+    // --- commits ---
+    // The record of the section shown, or nullptr when intAktuelleNummer names
+    // no section of the table.
+    typAbschnitt* shownSection();
+    // Writes one field of the shown section; returns the section written, or
+    // nullptr when there is none and nothing was written.
+    template <class Value>
+    typAbschnitt* commit(Value typAbschnitt::*field, Value value) {
+        typAbschnitt* section = shownSection();
+        if (section != nullptr) section->*field = std::move(value);
+        return section;
+    }
+    void commitEnd(const platform::CheckBox& box, int16_t endKind, platform::CheckBox& other);
+    // Rewrites the remembered row with the shown number, the comment and the story box.
+    void rewriteStoryRow(const std::string& comment);
 };

@@ -1,0 +1,164 @@
+// Saving and loading an adventure of 9,000 sections through the editor's
+// commands, beside reading and writing the same bytes plainly.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "adventure/adventure_file.h"
+#include "adventure/frmAbenteuerbuilder.h"
+#include "platform/filesystem.h"
+#include "platform/forms/application.h"
+#include "platform/text.h"
+#include "platform/textfile.h"
+
+namespace {
+
+using platform::operator""_cp;
+
+constexpr int kSections = 9000;
+
+// The chosen file for every dialog; counts message boxes, which must not show.
+class BenchHosts : public platform::FileDialogHost, public platform::MessageBoxHost {
+  public:
+    std::optional<std::string> show(const platform::FileDialogRequest&) override { return path; }
+    platform::MsgResult show(const platform::MessageBoxRequest&) override {
+        ++messages;
+        return platform::MsgResult::OK;
+    }
+    std::string path;
+    int messages = 0;
+};
+
+class BenchFolder {
+  public:
+    BenchFolder()
+        : native_(std::filesystem::temp_directory_path() /
+                  ("quel_bench_adventure_" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(native_);
+        platform::setProgramFolder(platform::fromNativePath(native_));
+    }
+    ~BenchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(native_, ignored);
+    }
+    std::string path(const std::string& name) const {
+        return platform::fromNativePath(native_ / name);
+    }
+
+  private:
+    std::filesystem::path native_;
+};
+
+typAbschnitt benchSection(int index) {
+    const int number = 1000 + index;
+    const auto next = [&](int step) { return std::to_string(1000 + (index + step) % kSections); };
+    typAbschnitt s;
+    s.Nummer = number;
+    s.Ueberschrift = "Abschnitt " + std::to_string(number);
+    s.Story =
+        "Der Weg führt weiter durch den Düsterwald, vorbei an moosigen Steinen.\r\n"
+        "Irgendwo ruft ein Käuzchen. Du hältst inne und lauschst.\r\n"
+        "Was tust du?"_cp;
+    s.Flag = "0";
+    s.ZielA = next(1);
+    s.ZielB = next(2);
+    s.ZielC = next(3);
+    s.ZielD = "0";
+    s.ZielWeiter = index % 50 == 49 ? "Ende" : "0";
+    s.AuswahlA = "Weitergehen.";
+    s.AuswahlB = "Dem Ruf folgen.";
+    s.AuswahlC = "Umkehren.";
+    s.Belohnung1 = "1011";
+    s.Belohnung2 = "0";
+    s.Kommentar = "Messung " + std::to_string(index);
+    s.Script = "gold = true";
+    s.Endtyp = static_cast<int16_t>(index % 50 == 49 ? 1 : 0);
+    return s;
+}
+
+struct Setup {
+    BenchFolder folder;
+    BenchHosts hosts;
+    std::string adventurePath = folder.path("gross.adv");
+
+    Setup() {
+        platform::Application& app = platform::Application::get();
+        app.setFileDialogHost(&hosts);
+        app.setMessageBoxHost(&hosts);
+        frmAbenteuerbuilder& editor = frmAbenteuerbuilder::instance();
+        editor.load();
+        editor.txtAbenteuerName.setText("Die große Messung"_cp);
+        editor.txtBeschreibung.setText("Neuntausend Abschnitte.\r\nZum Messen.");
+        editor.txtNotizen.setText("Notizen");
+        std::vector<typAbschnitt> sections;
+        for (int i = 0; i < kSections; ++i) sections.push_back(benchSection(i));
+        editor.arrAbschnitte = std::move(sections);
+        editor.intAnzahlAbschnitte = kSections;
+        hosts.path = adventurePath;
+        editor.cmdSpeichern_Click();
+    }
+};
+
+Setup& setup() {
+    static Setup made;
+    return made;
+}
+
+void reportFile(benchmark::State& state) {
+    const auto bytes = platform::readFileBytes(setup().adventurePath).size();
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+    state.counters["file_kB"] = static_cast<double>(bytes) / 1024;
+    if (setup().hosts.messages) state.SkipWithError("a message box was shown");
+}
+
+void BM_Adventure_SaveCommand(benchmark::State& state) {
+    frmAbenteuerbuilder& editor = frmAbenteuerbuilder::instance();
+    setup();
+    for (auto _ : state) editor.cmdSpeichern_Click();
+    reportFile(state);
+}
+BENCHMARK(BM_Adventure_SaveCommand)->Unit(benchmark::kMillisecond);
+
+void BM_Adventure_LoadCommand(benchmark::State& state) {
+    frmAbenteuerbuilder& editor = frmAbenteuerbuilder::instance();
+    setup();
+    for (auto _ : state) editor.cmdLaden_Click();
+    if (editor.intAnzahlAbschnitte != kSections) state.SkipWithError("not every section loaded");
+    reportFile(state);
+}
+BENCHMARK(BM_Adventure_LoadCommand)->Unit(benchmark::kMillisecond);
+
+// The reader alone: lines, transform, columns, records and rows, without the editor.
+void BM_Adventure_ReadFile(benchmark::State& state) {
+    const std::string& path = setup().adventurePath;
+    for (auto _ : state) benchmark::DoNotOptimize(readAdventureFile(path).content.sections.size());
+    reportFile(state);
+}
+BENCHMARK(BM_Adventure_ReadFile)->Unit(benchmark::kMillisecond);
+
+void BM_Baseline_ReadFileBytes(benchmark::State& state) {
+    const std::string& path = setup().adventurePath;
+    for (auto _ : state) benchmark::DoNotOptimize(platform::readFileBytes(path));
+    reportFile(state);
+}
+BENCHMARK(BM_Baseline_ReadFileBytes)->Unit(benchmark::kMillisecond);
+
+void BM_Baseline_WriteFileBytes(benchmark::State& state) {
+    const std::string bytes = platform::readFileBytes(setup().adventurePath);
+    const std::string copy = platform::nativePath(setup().adventurePath).string() + ".copy";
+    for (auto _ : state) {
+        std::FILE* file = std::fopen(copy.c_str(), "wb");
+        std::fwrite(bytes.data(), 1, bytes.size(), file);
+        std::fclose(file);
+    }
+    std::remove(copy.c_str());
+    reportFile(state);
+}
+BENCHMARK(BM_Baseline_WriteFileBytes)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,320 @@
+#include "adventure/adventure_file.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <limits>
+#include <system_error>
+
+#include "adventure/section_rows.h"
+#include "platform/convert.h"
+#include "platform/filesystem.h"
+#include "platform/runtime_error.h"
+#include "platform/text.h"
+#include "platform/textfile.h"
+#include "shell/modMain.h"
+
+using namespace platform;
+
+namespace fs = std::filesystem;
+
+static_assert(kLockMarker.size() == 152 && kLockFiller.size() == 152);
+
+namespace {
+
+using TextField = std::string typAbschnitt::*;
+using NumberField = int16_t typAbschnitt::*;
+
+// The text fields of a section line by column; column 0 is the number and
+// column 3 is always empty. Columns 27 to 29 hold the three numbers.
+constexpr std::array<TextField, 27> kFullLayout = {
+    nullptr,
+    &typAbschnitt::Story,
+    &typAbschnitt::Flag,
+    nullptr,
+    &typAbschnitt::ZielA,
+    &typAbschnitt::ZielB,
+    &typAbschnitt::ZielC,
+    &typAbschnitt::ZielD,
+    &typAbschnitt::ZielWeiter,
+    &typAbschnitt::Bild,
+    &typAbschnitt::Belohnung1,
+    &typAbschnitt::Belohnung2,
+    &typAbschnitt::Belohnung3,
+    &typAbschnitt::Hintergrund,
+    &typAbschnitt::Spielerdeck,
+    &typAbschnitt::Gegnerdeck,
+    &typAbschnitt::Ueberschrift,
+    &typAbschnitt::Belohnung4,
+    &typAbschnitt::Belohnung5,
+    &typAbschnitt::Belohnung6,
+    &typAbschnitt::AuswahlA,
+    &typAbschnitt::AuswahlB,
+    &typAbschnitt::AuswahlC,
+    &typAbschnitt::AuswahlD,
+    &typAbschnitt::Medaillen,
+    &typAbschnitt::Kommentar,
+    &typAbschnitt::Script,
+};
+
+// Older files: no column for ZielD, so everything after ZielC stands one column
+// further left, and the line ends with AuswahlC.
+constexpr std::array<TextField, 22> kShortLayout = {
+    nullptr,
+    &typAbschnitt::Story,
+    &typAbschnitt::Flag,
+    nullptr,
+    &typAbschnitt::ZielA,
+    &typAbschnitt::ZielB,
+    &typAbschnitt::ZielC,
+    &typAbschnitt::ZielWeiter,
+    &typAbschnitt::Bild,
+    &typAbschnitt::Belohnung1,
+    &typAbschnitt::Belohnung2,
+    &typAbschnitt::Belohnung3,
+    &typAbschnitt::Hintergrund,
+    &typAbschnitt::Spielerdeck,
+    &typAbschnitt::Gegnerdeck,
+    &typAbschnitt::Ueberschrift,
+    &typAbschnitt::Belohnung4,
+    &typAbschnitt::Belohnung5,
+    &typAbschnitt::Belohnung6,
+    &typAbschnitt::AuswahlA,
+    &typAbschnitt::AuswahlB,
+    &typAbschnitt::AuswahlC,
+};
+
+struct NumberColumn {
+    NumberField field;
+    const char* label;  // "für ..." in a message
+};
+const std::array<NumberColumn, 3> kNumberColumns = {{
+    {&typAbschnitt::Schwierigkeit, "die Schwierigkeit"},
+    {&typAbschnitt::Verhalten, "das Gegnerverhalten"},
+    {&typAbschnitt::Endtyp, "den Endtyp"},
+}};
+constexpr std::size_t kFirstNumberColumn = kFullLayout.size();
+
+constexpr std::size_t kFullLayoutMinimum = 23;  // fewer columns: the short layout
+constexpr std::size_t kColumnsNeeded = 16;      // up to the heading in the short layout
+constexpr std::size_t kMostSections = std::numeric_limits<int16_t>::max();
+
+// ---------------------------------------------------------------- reading
+
+std::string unreadable(std::string_view fileName, std::string_view reason) {
+    return "Die Datei „"_cp + std::string(fileName) + "“ kann nicht gelesen werden: "_cp +
+           std::string(reason);
+}
+
+// A value as a message quotes it, cut short when it is long.
+std::string shownValue(std::string_view value) {
+    constexpr std::size_t kShown = 30;
+    std::string shown(value.substr(0, kShown));
+    if (value.size() > kShown) shown += "…"_cp;
+    return "„"_cp + shown + "“"_cp;
+}
+
+std::string withCrLf(std::string_view text) {
+    return replace(text, "\n", "\r\n");
+}
+
+// Fills the fields that the line supplies into the record; fields of columns
+// the line lacks keep what an earlier line put there. Returns the reason when
+// the line cannot be taken.
+std::string fillRecord(typAbschnitt& record, const std::vector<std::string>& columns,
+                       std::string_view lineLabel) {
+    if (columns.size() < kColumnsNeeded) return std::string(lineLabel) + " hat zu wenige Spalten.";
+    try {
+        record.Nummer = toInt32(columns[0]);
+    } catch (const RuntimeError&) {
+        return "In "_cp + std::string(lineLabel) + " liegt die Abschnittsnummer "_cp +
+               shownValue(columns[0]) + " außerhalb des gültigen Bereichs."_cp;
+    }
+    const bool full = columns.size() >= kFullLayoutMinimum;
+    const std::span<const TextField> layout =
+        full ? std::span<const TextField>(kFullLayout) : std::span<const TextField>(kShortLayout);
+    const std::size_t textColumns = std::min(columns.size(), layout.size());
+    for (std::size_t column = 1; column < textColumns; ++column) {
+        const TextField field = layout[column];
+        if (!field) continue;
+        record.*field = field == &typAbschnitt::Story ? withCrLf(columns[column]) : columns[column];
+    }
+    if (!full) return {};
+    for (std::size_t i = 0; i < kNumberColumns.size(); ++i) {
+        const std::size_t column = kFirstNumberColumn + i;
+        if (column >= columns.size()) break;
+        try {
+            record.*kNumberColumns[i].field = toInt16(columns[column]);
+        } catch (const RuntimeError&) {
+            return "In "_cp + std::string(lineLabel) + " ist der Wert "_cp +
+                   shownValue(columns[column]) + " für "_cp + kNumberColumns[i].label +
+                   " keine Zahl von -32768 bis 32767."_cp;
+        }
+    }
+    return {};
+}
+
+// Reads the file's lines into the content; returns the reason when it cannot.
+std::string readContent(TextFileReader& file, AdventureFileContent& content) {
+    std::string lines[3];
+    for (std::string& line : lines) {
+        if (file.atEnd()) return "Sie hat weniger als drei Zeilen.";
+        line = fctZeileUmwandeln(file.readLine());
+    }
+    content.name = lines[0].substr(0, lines[0].find('\t'));
+    content.description = withCrLf(lines[1]);
+    content.locked = lines[2] == kLockMarker;
+
+    // One record serves every line, as the editor has always read them.
+    typAbschnitt record;
+    std::string lastLine = std::move(lines[2]);
+    for (long lineNumber = 4; !file.atEnd(); ++lineNumber) {
+        lastLine = fctZeileUmwandeln(file.readLine());
+        if (lastLine.size() < 2) continue;
+        const std::vector<std::string> columns = split(lastLine, "\t");
+        if (!isNumeric(columns[0])) continue;
+        // The notes line can read as a number too ("    1", "1.5e3"): a last line
+        // too short for a section is the notes.
+        if (columns.size() < kColumnsNeeded && file.atEnd()) continue;
+        if (content.sections.size() == kMostSections)
+            return "Sie enthält mehr als "_cp + cstr(static_cast<long long>(kMostSections)) +
+                   " Abschnitte.";
+        std::string reason =
+            fillRecord(record, columns, "Zeile " + cstr(static_cast<long long>(lineNumber)));
+        if (!reason.empty()) return reason;
+        content.sections.push_back(record);
+        content.rows.push_back(loadedRow(columns[0], record.Kommentar, columns[1]));
+    }
+    content.notes = notesNeedMarker(lastLine) ? std::string() : withCrLf(lastLine);
+    return {};
+}
+
+// ---------------------------------------------------------------- writing
+
+// A text as it stands in the file: every line break one LF, every TAB one blank,
+// so no text can end its line or move the columns after it.
+void appendFileText(std::string& line, std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r') {
+            line += '\n';
+            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else {
+            line += c == '\t' ? ' ' : c;
+        }
+    }
+}
+
+std::string fileText(std::string_view text) {
+    std::string line;
+    line.reserve(text.size());
+    appendFileText(line, text);
+    return line;
+}
+
+std::string sectionLine(const typAbschnitt& section) {
+    std::string line = cstr(static_cast<long long>(section.Nummer));
+    for (std::size_t column = 1; column < kFullLayout.size(); ++column) {
+        line += '\t';
+        if (kFullLayout[column]) appendFileText(line, section.*kFullLayout[column]);
+    }
+    for (const NumberColumn& number : kNumberColumns) {
+        line += '\t';
+        line += cstr(static_cast<long long>(section.*number.field));
+    }
+    return line;
+}
+
+[[noreturn]] void raiseFileSystemError(const std::error_code& error) {
+    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted)
+        raiseError(err::PermissionDenied);
+    raiseError(err::PathFileAccess);
+}
+
+// A file that exists but may not be written is not replaced behind its back.
+void requireWritableTarget(const fs::path& target) {
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(target, error))) return;
+    if (fs::is_directory(target, error)) raiseError(err::PathFileAccess);
+    errno = 0;
+    std::FILE* file = std::fopen(target.c_str(), "ab");
+    if (!file) raiseFileSystemError(std::error_code(errno, std::generic_category()));
+    std::fclose(file);
+}
+
+// A hidden name beside the target that no file has yet.
+std::string temporaryPathBeside(std::string_view path) {
+    const std::size_t slash = path.find_last_of('/');
+    const std::string folder(slash == std::string_view::npos ? "" : path.substr(0, slash + 1));
+    const std::string stem = folder + "." + bareFileName(path);
+    for (int attempt = 0;; ++attempt) {
+        std::string candidate = stem + (attempt ? "." + std::to_string(attempt) : "") + ".tmp";
+        std::error_code error;
+        if (!fs::exists(fs::symlink_status(nativePath(candidate), error))) return candidate;
+    }
+}
+
+void moveOver(const fs::path& from, const fs::path& to) {
+    std::error_code error;
+    const fs::file_status old = fs::status(to, error);
+    if (fs::exists(old)) fs::permissions(from, old.permissions(), error);
+    fs::rename(from, to, error);
+    if (error) raiseFileSystemError(error);
+}
+
+}  // namespace
+
+AdventureReadResult readAdventureFile(std::string_view path) {
+    AdventureReadResult result;
+    const std::string fileName = bareFileName(path);
+    try {
+        TextFileReader file(path);
+        const std::string reason = readContent(file, result.content);
+        file.close();
+        if (!reason.empty()) {
+            result.content = AdventureFileContent();
+            result.problem = unreadable(fileName, reason);
+        }
+    } catch (const RuntimeError& error) {
+        result.content = AdventureFileContent();
+        result.problem = unreadable(fileName, error.description() + ".");
+    }
+    return result;
+}
+
+void writeAdventureFile(std::string_view path, const AdventureToSave& adventure) {
+    const fs::path target = nativePath(path);
+    requireWritableTarget(target);
+    const std::string temporary = temporaryPathBeside(path);
+    try {
+        {
+            TextFileWriter file(temporary);
+            const auto put = [&file](std::string_view plain) {
+                file.writeLine(fctZeileUmwandeln(plain));
+            };
+            put(fileText(trim(adventure.name)));
+            put(fileText(adventure.description));
+            put(adventure.locked ? kLockMarker : kLockFiller);
+            for (const typAbschnitt& section : adventure.sections) put(sectionLine(section));
+            put(fileText(adventure.notes));
+            file.close();
+        }
+        moveOver(nativePath(temporary), target);
+    } catch (...) {
+        std::error_code ignored;
+        fs::remove(nativePath(temporary), ignored);
+        throw;
+    }
+}
+
+bool notesNeedMarker(std::string_view notes) {
+    return isNumeric(notes.substr(0, 4));
+}
+
+std::string withAdventureExtension(std::string_view path) {
+    std::string result(path);
+    if (lcase(right(path, 4)) != ".adv") result += ".adv";
+    return result;
+}

@@ -1,0 +1,63 @@
+#include "adventure/reward_cards.h"
+
+#include <optional>
+#include <string>
+
+#include "platform/convert.h"
+#include "platform/filesystem.h"
+#include "platform/runtime_error.h"
+#include "platform/textfile.h"
+#include "shell/modMain.h"
+
+namespace {
+
+constexpr std::size_t kShortestCardLine = 5;
+constexpr int kNameField = 4;
+
+std::optional<int32_t> cardNumber(std::string_view field) {
+    if (!platform::isNumeric(field)) return std::nullopt;
+    try {
+        return platform::toInt32(field);
+    } catch (const platform::RuntimeError&) {
+        return std::nullopt;  // outside the 32-bit range
+    }
+}
+
+// Field 0 and the name field of a card line, without splitting the whole line.
+std::optional<ListRow> rewardCard(std::string_view line) {
+    if (line.size() < kShortestCardLine) return std::nullopt;
+    const std::size_t endOfNumber = line.find('\t');
+    if (endOfNumber == std::string_view::npos) return std::nullopt;
+    std::size_t startOfName = endOfNumber;
+    for (int field = 1; field < kNameField; ++field) {
+        startOfName = line.find('\t', startOfName + 1);
+        if (startOfName == std::string_view::npos) return std::nullopt;
+    }
+    ++startOfName;
+    const std::size_t endOfName = line.find('\t', startOfName);
+    const std::optional<int32_t> number = cardNumber(line.substr(0, endOfNumber));
+    if (!number) return std::nullopt;
+    return ListRow{std::string(line.substr(startOfName, endOfName - startOfName)), *number};
+}
+
+void readCatalogueFile(const std::string& path, std::vector<ListRow>& cards) {
+    platform::TextFileReader file(path);
+    for (int header = 0; header < 2; ++header) {
+        if (file.atEnd()) return;
+        file.readLine();
+    }
+    while (!file.atEnd()) {
+        if (std::optional<ListRow> card = rewardCard(fctZeileUmwandeln(file.readLine())))
+            cards.push_back(std::move(*card));
+    }
+}
+
+}  // namespace
+
+std::vector<ListRow> readRewardCards(std::string_view catalogueFolder) {
+    std::vector<ListRow> cards;
+    const std::string folder(catalogueFolder);
+    for (const std::string& name : platform::listFiles(folder))
+        readCatalogueFile(folder + "/" + name, cards);
+    return cards;
+}
