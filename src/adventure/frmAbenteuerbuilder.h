@@ -69,6 +69,35 @@ class frmAbenteuerbuilder : public platform::GlobalForm<frmAbenteuerbuilder> {
     void cmdSpeichern_Click();
     void cmdLaden_Click();
 
+    // --- new sections, used by the new-section dialog ---
+    void cmdNeuerAbschnitt_Click();
+    bool fctSchonVorhanden(int16_t pintNummer);
+    void fctFuelleUeberschrifften();
+    bool fctUeberschriftSchonVorhanden(const std::string& pstrText);
+    bool fctNeuerAbschnitt(const std::string& strNeuerAbschnitt, const std::string& strUeberschrift,
+                           const std::string& strKommentar, const std::string& strText);
+
+    // --- deleting, renumbering, clearing, closing ---
+    void cmdAbschnittLoeschen_Click();
+    void txtNummer_LostFocus();
+    void cmdNeuesAbenteuer_Click();
+    void cmdExit_Click();
+
+    // --- file pickers ---
+    void cmdSpielerdeck_Click();
+    void cmdGegnerdeck_Click();
+    void cmdHintergrundAuswaehlen_Click();
+    void cmdBildAuswaehlen_Click();
+    void cmdSpielerdeckwaehlen_Click();
+    void cmdGegnerdeckwaehlen_Click();
+
+    // --- link images ---
+    void imgWeiter_Click();
+    void imgA_Click();
+    void imgB_Click();
+    void imgC_Click();
+    void imgDuell_Click();
+
     // Refills the link-target lists with "0", "Ende" (cboWeiter only) and the
     // number of every element of the table; selects nothing.
     void subFuelleZiele();

@@ -287,6 +287,30 @@ void frmAbenteuerbuilder::wireHandlers() {
     txtStory.onChange = call(&frmAbenteuerbuilder::txtStory_Change);
     cmdLaden.onClick = call(&frmAbenteuerbuilder::cmdLaden_Click);
     cmdSpeichern.onClick = call(&frmAbenteuerbuilder::cmdSpeichern_Click);
+    txtNummer.onLostFocus = call(&frmAbenteuerbuilder::txtNummer_LostFocus);
+
+    const std::pair<CommandButton*, Handler> buttons[] = {
+        {&cmdNeuerAbschnitt, &frmAbenteuerbuilder::cmdNeuerAbschnitt_Click},
+        {&cmdAbschnittLoeschen, &frmAbenteuerbuilder::cmdAbschnittLoeschen_Click},
+        {&cmdNeuesAbenteuer, &frmAbenteuerbuilder::cmdNeuesAbenteuer_Click},
+        {&cmdExit, &frmAbenteuerbuilder::cmdExit_Click},
+        {&cmdSpielerdeck, &frmAbenteuerbuilder::cmdSpielerdeck_Click},
+        {&cmdGegnerdeck, &frmAbenteuerbuilder::cmdGegnerdeck_Click},
+        {&cmdHintergrundAuswaehlen, &frmAbenteuerbuilder::cmdHintergrundAuswaehlen_Click},
+        {&cmdBildAuswaehlen, &frmAbenteuerbuilder::cmdBildAuswaehlen_Click},
+        {&cmdSpielerdeckwaehlen, &frmAbenteuerbuilder::cmdSpielerdeckwaehlen_Click},
+        {&cmdGegnerdeckwaehlen, &frmAbenteuerbuilder::cmdGegnerdeckwaehlen_Click},
+    };
+    for (const auto& [button, handler] : buttons) button->onClick = call(handler);
+
+    const std::pair<Image*, Handler> images[] = {
+        {&imgWeiter, &frmAbenteuerbuilder::imgWeiter_Click},
+        {&imgA, &frmAbenteuerbuilder::imgA_Click},
+        {&imgB, &frmAbenteuerbuilder::imgB_Click},
+        {&imgC, &frmAbenteuerbuilder::imgC_Click},
+        {&imgDuell, &frmAbenteuerbuilder::imgDuell_Click},
+    };
+    for (const auto& [image, handler] : images) image->onClick = call(handler);
 
     const std::pair<Control*, Handler> commits[] = {
         {&txtUeberschrift, &frmAbenteuerbuilder::txtUeberschrift_LostFocus},
