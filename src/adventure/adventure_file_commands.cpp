@@ -4,6 +4,7 @@
 #include <span>
 
 #include "adventure/adventure_file.h"
+#include "adventure/dialog_trap.h"
 #include "adventure/frmAbenteuerbuilder.h"
 #include "platform/filesystem.h"
 #include "platform/runtime_error.h"
@@ -24,14 +25,6 @@ std::string askForAdventureFile(CommonDialog& dialog, FileDialogMode mode) {
     else
         dialog.showOpen();
     return dialog.fileName();
-}
-
-// The file commands' error trap: a cancelled dialog and error 438 end quietly,
-// any other error shows its description.
-void reportFileCommandError(const RuntimeError& error) {
-    if (error.number() == err::DialogCancelled || error.number() == err::ObjectDoesNotSupport)
-        return;
-    msgBox(error.description());
 }
 
 }  // namespace

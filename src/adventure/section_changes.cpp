@@ -1,6 +1,116 @@
-#include "adventure/frmAbenteuerbuilder.h"
+// Changes to the adventure as a whole: deleting and renumbering a section,
+// starting a new adventure, closing the editor.
+#include <string>
+#include <string_view>
+#include <vector>
 
-void frmAbenteuerbuilder::cmdAbschnittLoeschen_Click() {}
-void frmAbenteuerbuilder::txtNummer_LostFocus() {}
-void frmAbenteuerbuilder::cmdNeuesAbenteuer_Click() {}
-void frmAbenteuerbuilder::cmdExit_Click() {}
+#include "adventure/frmAbenteuerbuilder.h"
+#include "adventure/section_number.h"
+#include "adventure/section_rows.h"
+#include "adventure/sorted_rows.h"
+#include "platform/convert.h"
+#include "platform/text.h"
+
+using namespace platform;
+
+namespace {
+
+bool userAgrees(const std::string& question) {
+    return msgBox(question, MsgButtons::YesNo) == MsgResult::Yes;
+}
+
+}  // namespace
+
+void frmAbenteuerbuilder::cmdAbschnittLoeschen_Click() {
+    const int row = lstKnoten.listIndex();
+    if (row < 0) {
+        msgBox("Bitte zuerst einen Abschnitt aus der Liste auswählen."_cp);
+        return;
+    }
+    if (!userAgrees("Den Abschnitt " + left(lstKnoten.list(row), 4) + " wirklich löschen?"_cp))
+        return;
+    const int16_t index = fctFindeKnoten(str(intAktuelleNummer));
+    if (index < 0 || !arrAbschnitte || index >= static_cast<int>(arrAbschnitte->size())) return;
+
+    arrAbschnitte->erase(arrAbschnitte->begin() + index);
+    --intAnzahlAbschnitte;
+    // Without sections the table keeps the one empty record of a new adventure.
+    if (intAnzahlAbschnitte == 0) arrAbschnitte->assign(1, typAbschnitt{});
+    lstKnoten.removeItem(row);
+    subFuelleZiele();
+    if (lstKnoten.listCount() > 0) lstKnoten.setListIndex(0);
+}
+
+// Leaving the number field gives the shown section the number typed there and
+// rebuilds the list. A refused number is set back to the shown section's,
+// except when another section already uses it.
+void frmAbenteuerbuilder::txtNummer_LostFocus() {
+    const auto refuse = [this](const std::string& message) {
+        msgBox(message);
+        txtNummer.setText(cstr(static_cast<long long>(intAktuelleNummer)));
+    };
+    if (lstKnoten.listIndex() < 0)
+        return refuse("Bitte erst einen Abenteuerabschnitt auswählen."_cp);
+    const std::string typed = txtNummer.text();
+    if (!isNumeric(typed)) return refuse("Bitte nur Nummern für die Abschnitte verwenden."_cp);
+    if (typed.size() != 4 || !isSectionNumberText(typed))
+        return refuse("Bitte vierstellige Nummern für die Abschnitte verwenden."_cp);
+
+    const std::string numberText = trim(typed);
+    const int32_t number = toInt32(numberText);
+    if (number != intAktuelleNummer) {
+        for (int other = 0; other < intAnzahlAbschnitte; ++other) {
+            if ((*arrAbschnitte)[other].Nummer == number) {
+                msgBox("Die Nummer wird bereits verwendet. Bitte wähle eine andere."_cp);
+                return;
+            }
+        }
+    }
+    const int16_t index = fctFindeKnoten(str(intAktuelleNummer));
+    if (index < 0 || !arrAbschnitte || index >= static_cast<int>(arrAbschnitte->size())) return;
+    (*arrAbschnitte)[index].Nummer = number;
+
+    std::vector<ListRow> rows;
+    rows.reserve(arrAbschnitte->size());
+    for (const typAbschnitt& section : *arrAbschnitte)
+        rows.push_back(ListRow{renumberedRow(section.Nummer, section.Story)});
+    sortInListOrder(rows);
+    replaceRows(lstKnoten, rows);
+    subFuelleZiele();
+
+    const std::string key = cstr(static_cast<long long>(number));
+    const int found = lastRowWhere(lstKnoten, [&](const ItemList::Row& row) {
+        return std::string_view(row.text).substr(0, 4) == key;
+    });
+    if (found >= 0) lstKnoten.setListIndex(found);
+    intStoryZeile = static_cast<int16_t>(found);
+    intAktuelleNummer = toInt16(numberText);
+}
+
+void frmAbenteuerbuilder::cmdNeuesAbenteuer_Click() {
+    if (!userAgrees("Sind sie sicher?")) return;
+    lstKnoten.clear();
+    txtNotizen.setText("");
+    intAnzahlAbschnitte = 0;
+    arrAbschnitte.emplace(1);
+    // The link lists offer only their fixed rows, not the empty record's 0.
+    cboWeiter.clear();
+    cboWeiter.addItem("0");
+    cboWeiter.addItem("Ende");
+    for (ComboBox* box : {&cboA, &cboB, &cboC, &cboD}) {
+        box->clear();
+        box->addItem("0");
+    }
+    for (TextBox* box : {&txtAbenteuerName, &txtBeschreibung, &txtSpielerdeck, &txtGegnerdeck,
+                         &txtUeberschrift, &txtStory, &txtHintergrund, &txtBild})
+        box->setText("");
+    lblUeberschrift.setCaption("Überschrift"_cp);
+    txtAbschnitt.setText("Abschnittstext");
+    for (TextBox* box : {&txtAuswahlA, &txtAuswahlB, &txtAuswahlC, &txtAuswahlD}) box->setText("");
+    txtNummer.setText("1000");
+    setCaption("Abenteuer Generator v1.0");
+}
+
+void frmAbenteuerbuilder::cmdExit_Click() {
+    if (userAgrees("Sind sie sicher?")) unload();
+}

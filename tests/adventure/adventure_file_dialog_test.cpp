@@ -6,20 +6,6 @@
 
 using namespace harness;
 
-namespace {
-
-// A file dialog that fails with a given run-time error.
-class FailingFileDialog : public FileDialogHost {
-  public:
-    explicit FailingFileDialog(int number) : number_(number) {}
-    std::optional<std::string> show(const FileDialogRequest&) override { raiseError(number_); }
-
-  private:
-    int number_;
-};
-
-}  // namespace
-
 class AdventureFileDialog : public AdventureFileTest {
   protected:
     void SetUp() override {

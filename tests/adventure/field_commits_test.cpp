@@ -16,7 +16,8 @@ class FieldCommits : public EditorTest {
 
     typAbschnitt& shown() { return editor.arrAbschnitte->at(2); }
     // Leaves the control the test worked in, so its commit runs.
-    void leave() { focus(editor.txtNummer); }
+    // Moves the focus to a control without a commit of its own.
+    void leave() { focus(editor.cmdLaden); }
     int row(const char* text, const ComboBox& box) {
         for (int i = 0; i < box.listCount(); ++i)
             if (box.list(i) == text) return i;
@@ -190,13 +191,17 @@ TEST_F(FieldCommits, ACurrentNumberThatNamesNoSectionWritesNothing) {
 TEST_F(FieldCommits, WithoutSectionsLeavingAnyControlChangesNothing) {
     editor.unload();
     open();
+    // The number field renumbers instead of committing; it has tests of its own.
     for (Control* control : editor.tabOrder())
-        if (control->focusable() && control->kind() != ControlKind::CommandButton) focus(*control);
+        if (control->focusable() && control->kind() != ControlKind::CommandButton &&
+            control != &editor.txtNummer)
+            focus(*control);
     leave();
     EXPECT_FALSE(editor.arrAbschnitte.has_value());
     editor.arrAbschnitte.emplace(1);
     type(editor.txtUeberschrift, "nichts");
     leave();
     EXPECT_EQ(editor.arrAbschnitte->at(0).Ueberschrift, "");
-    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_TRUE(messages.shown().empty())
+        << (messages.shown().empty() ? "" : messages.shown()[0].prompt);
 }

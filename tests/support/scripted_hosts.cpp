@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/encoding.h"
+#include "platform/runtime_error.h"
 
 namespace harness {
 
@@ -44,6 +45,10 @@ std::optional<std::string> ScriptedFileDialog::show(const platform::FileDialogRe
     auto answer = answers_.front();
     answers_.pop_front();
     return answer;
+}
+
+std::optional<std::string> FailingFileDialog::show(const platform::FileDialogRequest&) {
+    platform::raiseError(number_);
 }
 
 void ScriptedEventPump::processPendingEvents() {

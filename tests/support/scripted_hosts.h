@@ -45,6 +45,16 @@ class ScriptedFileDialog : public platform::FileDialogHost {
     std::vector<platform::FileDialogRequest> requests_;
 };
 
+// A file dialog whose every show fails with the given run-time error.
+class FailingFileDialog : public platform::FileDialogHost {
+  public:
+    explicit FailingFileDialog(int number) : number_(number) {}
+    std::optional<std::string> show(const platform::FileDialogRequest& request) override;
+
+  private:
+    int number_;
+};
+
 // Actions queued here run at the next DoEvents, as if the user acted meanwhile.
 class ScriptedEventPump : public platform::EventPump {
   public:

@@ -1,0 +1,180 @@
+#include "editor_fixture.h"
+#include "platform/runtime_error.h"
+
+using namespace harness;
+using editor_test::section;
+
+namespace {
+
+using Editor = frmAbenteuerbuilder;
+
+struct Picker {
+    CommandButton Editor::*button;
+    TextBox Editor::*field;
+    std::string typAbschnitt::*stored;
+    const char* fileNameSet;  // nullptr: the dialog keeps its last file name
+    bool storesAtOnce;
+    // Also the pickers that go on to the focus step without a file name.
+    bool focusesField;
+    // Without a file name it still stores the unchanged field.
+    bool storesWithoutChoice;
+};
+
+// clang-format off
+const Picker kPickers[] = {
+    // button                           field                    record field                 name set  stores focus  stores without choice
+    {&Editor::cmdSpielerdeck,           &Editor::txtSpielerdeck, &typAbschnitt::Spielerdeck, "*.dec",  true,  true,  false},
+    {&Editor::cmdGegnerdeck,            &Editor::txtGegnerdeck,  &typAbschnitt::Gegnerdeck,  "*.dec",  true,  true,  true},
+    {&Editor::cmdHintergrundAuswaehlen, &Editor::txtHintergrund, &typAbschnitt::Hintergrund, nullptr,  false, true,  false},
+    {&Editor::cmdBildAuswaehlen,        &Editor::txtBild,        &typAbschnitt::Bild,        nullptr,  false, false, false},
+    {&Editor::cmdSpielerdeckwaehlen,    &Editor::txtSpielerdeck, &typAbschnitt::Spielerdeck, nullptr,  false, false, false},
+    {&Editor::cmdGegnerdeckwaehlen,     &Editor::txtGegnerdeck,  &typAbschnitt::Gegnerdeck,  nullptr,  false, false, false},
+};
+// clang-format on
+
+}  // namespace
+
+class FilePickers : public EditorTest {
+  protected:
+    void SetUp() override {
+        open();
+        addSections({section(1000), section(1001)});
+        show(1000);
+    }
+
+    CommandButton& button(const Picker& p) { return editor.*p.button; }
+    TextBox& field(const Picker& p) { return editor.*p.field; }
+    std::string& stored(const Picker& p) { return editor.arrAbschnitte->at(0).*p.stored; }
+
+    // The field shows a text of its own that differs from the stored one, so a
+    // commit that should not run shows.
+    void prepare(const Picker& p) {
+        stored(p) = "alt.dat";
+        field(p).setText(" getippt ");
+        editor.CommonDialog1.setCancelError(false);
+        editor.CommonDialog1.setFileName("/spiel/Spieldaten/Abenteuer/wald.adv");
+        editor.CommonDialog1.setFilter("*.adv");
+        messages.clear();
+        requestsBefore = fileDialog.requests().size();
+    }
+    std::size_t requestsBefore = 0;
+};
+
+TEST_F(FilePickers, PutTheBareNameIntoTheFieldAndStoreItAtOnceOrWhenTheFocusLeaves) {
+    for (const Picker& p : kPickers) {
+        SCOPED_TRACE(button(p).name());
+        show(1000);
+        prepare(p);
+        fileDialog.choose("C:\\Spiele\\Decks\\wald.dec");
+        click(button(p));
+
+        ASSERT_EQ(fileDialog.requests().size(), requestsBefore + 1);
+        const FileDialogRequest& request = fileDialog.requests().back();
+        EXPECT_EQ(request.mode, FileDialogMode::Open);
+        EXPECT_EQ(request.fileName,
+                  p.fileNameSet ? p.fileNameSet : "/spiel/Spieldaten/Abenteuer/wald.adv");
+        EXPECT_EQ(request.filter, "*.adv") << "no picker sets a filter";
+        EXPECT_TRUE(editor.CommonDialog1.cancelError());
+
+        EXPECT_EQ(field(p).text(), "wald.dec");
+        EXPECT_EQ(stored(p), p.storesAtOnce ? "wald.dec" : "alt.dat");
+        EXPECT_TRUE(p.focusesField ? field(p).hasFocus() : button(p).hasFocus());
+        EXPECT_TRUE(messages.shown().empty());
+
+        // Another section is chosen: only the focused field stores on its way out.
+        show(1001);
+        show(1000);
+        EXPECT_EQ(field(p).text(), p.storesAtOnce || p.focusesField ? "wald.dec" : "alt.dat");
+    }
+}
+
+TEST_F(FilePickers, TakeTheNameAfterTheLastSlashOrBackslash) {
+    const struct {
+        const char* chosen;
+        const char* bare;
+    } paths[] = {
+        {"/home/spieler/Decks/wald.dec", "wald.dec"},
+        {"C:\\Spiele/Decks\\Bilder/burg.jpg", "burg.jpg"},
+        {"D:/Spiele\\ork.dec", "ork.dec"},
+        {"nackt.dec", "nackt.dec"},
+    };
+    for (const Picker& p : {kPickers[0], kPickers[3]}) {
+        for (const auto& path : paths) {
+            SCOPED_TRACE(std::string(button(p).name()) + " " + path.chosen);
+            fileDialog.choose(path.chosen);
+            click(button(p));
+            EXPECT_EQ(field(p).text(), path.bare);
+        }
+    }
+    EXPECT_EQ(editor.arrAbschnitte->at(0).Spielerdeck, "nackt.dec");
+}
+
+TEST_F(FilePickers, CancelAnd438ChangeNothingQuietlyOtherErrorsShowTheirDescription) {
+    const struct {
+        int error;  // 0: the user cancels
+        const char* shown;
+    } cases[] = {{0, nullptr},
+                 {err::ObjectDoesNotSupport, nullptr},
+                 {err::PathNotFound, "Pfad nicht gefunden"}};
+    for (const Picker& p : kPickers) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(button(p).name()) + " error " + std::to_string(c.error));
+            prepare(p);
+            FailingFileDialog failing(c.error);
+            if (c.error)
+                Application::get().setFileDialogHost(&failing);
+            else
+                fileDialog.cancel();
+            click(button(p));
+            Application::get().setFileDialogHost(&fileDialog);
+
+            if (c.shown)
+                EXPECT_EQ(messages.onlyPrompt(), c.shown);
+            else
+                EXPECT_TRUE(messages.shown().empty());
+            EXPECT_EQ(field(p).text(), " getippt ");
+            EXPECT_EQ(stored(p), "alt.dat");
+            EXPECT_TRUE(button(p).hasFocus());
+        }
+    }
+}
+
+TEST_F(FilePickers, WithoutAFileNameTheFieldStaysAndOnlySomeGoOnToTheirLastSteps) {
+    for (const Picker& p : kPickers) {
+        SCOPED_TRACE(button(p).name());
+        prepare(p);
+        fileDialog.choose("");
+        click(button(p));
+
+        EXPECT_EQ(field(p).text(), " getippt ");
+        EXPECT_EQ(stored(p), p.storesWithoutChoice ? "getippt" : "alt.dat");
+        EXPECT_TRUE(p.focusesField ? field(p).hasFocus() : button(p).hasFocus());
+        EXPECT_TRUE(messages.shown().empty());
+    }
+}
+
+TEST_F(FilePickers, WithoutSectionsTheStoringPickersOnlyFillTheField) {
+    editor.unload();
+    open();
+    for (const Picker& p : {kPickers[0], kPickers[1]}) {
+        fileDialog.choose("/decks/wald.dec");
+        click(button(p));
+        EXPECT_EQ(field(p).text(), "wald.dec");
+    }
+    EXPECT_EQ(editor.intAnzahlAbschnitte, 0);
+    EXPECT_FALSE(editor.arrAbschnitte.has_value());
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(FilePickers, APickerThatSetsNoNameStartsFromTheLastPathChosen) {
+    fileDialog.choose("/decks/wald.dec");
+    click(editor.cmdSpielerdeck);
+    fileDialog.choose("/bilder/burg.jpg");
+    click(editor.cmdBildAuswaehlen);
+    fileDialog.choose("/bilder/grund.jpg");
+    click(editor.cmdHintergrundAuswaehlen);
+
+    ASSERT_EQ(fileDialog.requests().size(), 3u);
+    EXPECT_EQ(fileDialog.requests()[1].fileName, "/decks/wald.dec");
+    EXPECT_EQ(fileDialog.requests()[2].fileName, "/bilder/burg.jpg");
+}
