@@ -59,32 +59,16 @@ constexpr std::array<TextField, 27> kFullLayout = {
     &typAbschnitt::Script,
 };
 
-// Older files: no column for ZielD, so everything after ZielC stands one column
+// Older files have no column for ZielD: every later field stands one column
 // further left, and the line ends with AuswahlC.
-constexpr std::array<TextField, 22> kShortLayout = {
-    nullptr,
-    &typAbschnitt::Story,
-    &typAbschnitt::Flag,
-    nullptr,
-    &typAbschnitt::ZielA,
-    &typAbschnitt::ZielB,
-    &typAbschnitt::ZielC,
-    &typAbschnitt::ZielWeiter,
-    &typAbschnitt::Bild,
-    &typAbschnitt::Belohnung1,
-    &typAbschnitt::Belohnung2,
-    &typAbschnitt::Belohnung3,
-    &typAbschnitt::Hintergrund,
-    &typAbschnitt::Spielerdeck,
-    &typAbschnitt::Gegnerdeck,
-    &typAbschnitt::Ueberschrift,
-    &typAbschnitt::Belohnung4,
-    &typAbschnitt::Belohnung5,
-    &typAbschnitt::Belohnung6,
-    &typAbschnitt::AuswahlA,
-    &typAbschnitt::AuswahlB,
-    &typAbschnitt::AuswahlC,
-};
+constexpr std::size_t kZielDColumn = 7;
+constexpr std::array<TextField, 22> makeShortLayout() {
+    std::array<TextField, 22> layout{};
+    for (std::size_t column = 0; column < layout.size(); ++column)
+        layout[column] = kFullLayout[column < kZielDColumn ? column : column + 1];
+    return layout;
+}
+constexpr std::array<TextField, 22> kShortLayout = makeShortLayout();
 
 struct NumberColumn {
     NumberField field;
