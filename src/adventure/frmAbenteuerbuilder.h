@@ -69,6 +69,9 @@ class frmAbenteuerbuilder : public platform::GlobalForm<frmAbenteuerbuilder> {
     void cmdSpeichern_Click();
     void cmdLaden_Click();
 
+    // --- the preview ---
+    void cmdVorschau_Click();
+
     // --- new sections, used by the new-section dialog ---
     void cmdNeuerAbschnitt_Click();
     bool fctSchonVorhanden(int16_t pintNummer);

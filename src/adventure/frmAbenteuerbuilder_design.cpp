@@ -291,6 +291,7 @@ void frmAbenteuerbuilder::wireHandlers() {
 
     const std::pair<CommandButton*, Handler> buttons[] = {
         {&cmdNeuerAbschnitt, &frmAbenteuerbuilder::cmdNeuerAbschnitt_Click},
+        {&cmdVorschau, &frmAbenteuerbuilder::cmdVorschau_Click},
         {&cmdAbschnittLoeschen, &frmAbenteuerbuilder::cmdAbschnittLoeschen_Click},
         {&cmdNeuesAbenteuer, &frmAbenteuerbuilder::cmdNeuesAbenteuer_Click},
         {&cmdExit, &frmAbenteuerbuilder::cmdExit_Click},

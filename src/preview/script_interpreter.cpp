@@ -1,0 +1,3 @@
+#include "preview/frmVorschau.h"
+
+void frmVorschau::subBehandleScript() {}
