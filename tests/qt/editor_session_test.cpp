@@ -4,24 +4,15 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListView>
-#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <filesystem>
 
 #include "adventure/adventure_file.h"
-#include "adventure/frmAbenteuerbuilder.h"
-#include "front_end_fixture.h"
-#include "platform/filesystem.h"
+#include "editor_fixture.h"
 #include "platform/text.h"
 #include "qt/text_conversion.h"
-#include "shell/frmMain.h"
-#include "shell/modMain.h"
-#include "support/temp_program_folder.h"
 
 using namespace platform;
 using qtfront::toQString;
@@ -69,69 +60,7 @@ void writeAdventure(const std::string& path, const std::vector<typAbschnitt>& se
 
 }  // namespace
 
-class EditorSessionTest : public FrontEndTest {
-  protected:
-    EditorSessionTest() {
-        // Two header lines, then card lines (number in field 0, name in field 4).
-        std::string catalogue = "Kopf eins\r\nKopf zwei\r\n";
-        for (const char* card : {"1001\t1\t2\t1\tAdler\t5", "1002\t1\t3\t2\tSchildwall\t7"})
-            catalogue += fctZeileUmwandeln(card) + "\r\n";
-        folder.write("Spieldaten/Karten/karten.txt", catalogue);
-        std::filesystem::create_directories(nativePath(folder.path("Spieldaten/Abenteuer")));
-        Application::get().setFileDialogHost(&fileDialog);
-    }
-
-    // "&Werkzeuge" > "&Abenteuer Generator", clicked in the main window's menu bar.
-    void openEditorFromTheMenu() {
-        main.show();
-        userinput::settle();
-        auto* window = qobject_cast<QMainWindow*>(frontEnd->windowOf(main));
-        ASSERT_NE(window, nullptr);
-        ASSERT_TRUE(userinput::waitUntilActive(window));
-        QAction* tools = frontEnd->actionOf(main.mnuMain[1]);
-        QMenuBar* bar = window->menuBar();
-        userinput::click(bar, bar->actionGeometry(tools).center());
-        QMenu* menu = tools->menu();
-        ASSERT_TRUE(menu->isVisible());
-        QAction* entry = frontEnd->actionOf(main.mnuWerkzeuge[0]);
-        ASSERT_EQ(entry->text(), "&Abenteuer Generator");
-        userinput::click(menu, menu->actionGeometry(entry).center());
-        ASSERT_TRUE(editor.isLoaded());
-        ASSERT_NE(frontEnd->windowOf(editor), nullptr);
-    }
-
-    void clickRow(int row) {
-        auto* list = widget<QListView>(editor.lstKnoten);
-        const QRect rect = list->visualRect(list->model()->index(row, 0));
-        ASSERT_TRUE(list->viewport()->rect().contains(rect.center()));
-        userinput::click(list->viewport(), rect.center());
-    }
-
-    QString rowText(int row) {
-        auto* list = widget<QListView>(editor.lstKnoten);
-        return list->model()->index(row, 0).data().toString();
-    }
-
-    void loadThroughTheDialog(const std::string& path) {
-        fileDialog.choose(path);
-        userinput::click(widget(editor.cmdLaden));
-        EXPECT_EQ(fileDialog.unusedAnswers(), 0u);
-    }
-
-    const typAbschnitt& record(int32_t number) {
-        for (const typAbschnitt& section : *editor.arrAbschnitte)
-            if (section.Nummer == number) return section;
-        ADD_FAILURE() << "no section " << number;
-        return editor.arrAbschnitte->front();
-    }
-
-    QString caption() const { return frontEnd->windowOf(editor)->windowTitle(); }
-
-    harness::TempProgramFolder folder;
-    harness::ScriptedFileDialog fileDialog;
-    frmMain& main = frmMain::instance();
-    frmAbenteuerbuilder& editor = frmAbenteuerbuilder::instance();
-};
+class EditorSessionTest : public EditorTest {};
 
 TEST_F(EditorSessionTest, TheToolsMenuOpensTheEditorAsAChildOfTheFrame) {
     ASSERT_NO_FATAL_FAILURE(openEditorFromTheMenu());
