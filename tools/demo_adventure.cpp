@@ -95,7 +95,8 @@ std::vector<Page> pages() {
                      {"Zur alten Mühle am Bach gehen."_cp, 1002},
                      {"Im Dorf nach dem Weg fragen."_cp, 1003},
                      {"Umkehren. Das ist nichts für dich."_cp, 1013}},
-         .script = "def schluessel = false; def fackel = false; def tor = false",
+         .script = "def schluessel = false; def fackel = false; def tor = false; "
+                   "def laterne_inv = false; def irrlichter_gemieden = false",
          .picture = "waldrand.jpg",
          .background = "nebel.jpg",
          .comment = "Startabschnitt"},
@@ -124,19 +125,21 @@ std::vector<Page> pages() {
         {.number = 1003,
          .heading = "Im Dorf Quellbrunn"_cp,
          .story = {"Die Kräuterfrau Gundula mustert dich lange."_cp,
-                   "„Hüte dich vor den Irrlichtern“, sagt sie, „und nimm das hier mit.“"_cp},
+                   "„Hüte dich vor den Irrlichtern“, sagt sie, „und nimm das hier mit.“"_cp,
+                   "Sie gibt dir eine kleine Laterne und einen Beutel Heilkraut."_cp},
          .answers = {{"Zurück zum Waldrand."_cp, 1000}},
+         .script = "laterne_inv = true; heilkraut_inv = true",
          .rewards = {1030},
          .medals = "1",
          .picture = "dorf.jpg",
          .background = "dorfplatz.jpg",
-         .comment = "Hinweis, Karte"},
+         .comment = "Hinweis, Karte, Laterne"},
         {.number = 1004,
          .heading = "Die Lichtung der Irrlichter"_cp,
          .story = {"Auf einer Lichtung tanzen bläuliche Lichter über dem Gras."_cp,
                    "Sie scheinen dich zu rufen."_cp},
          .answers = {{"Den Irrlichtern folgen."_cp, 1005},
-                     {"Den Lichtern ausweichen und weitergehen."_cp, 1006}},
+                     {"Den Lichtern ausweichen und weitergehen."_cp, 1014}},
          .picture = "lichtung.jpg",
          .background = "nacht.jpg",
          .comment = "Weggabelung"},
@@ -155,7 +158,8 @@ std::vector<Page> pages() {
          .comment = "Duell im Sumpf"},
         {.number = 1006,
          .heading = "Vor dem Steintor"_cp,
-         .story = {"if (schluessel = true) then 1007;",
+         .story = {"and laterne_inv = true, irrlichter_gemieden = true then 1015;",
+                   "if (schluessel = true) then 1007;",
                    "and fackel = true, tor = false then 1008;"},
          .weiter = "1009",
          .scriptSection = true,
@@ -227,6 +231,24 @@ std::vector<Page> pages() {
          .background = "dorfplatz.jpg",
          .end = 2,
          .comment = "Umkehr"},
+        {.number = 1014,
+         .heading = "Der Umweg am Bach"_cp,
+         .story = {"irrlichter_gemieden = true;",
+                   "def umweg = true"},
+         .weiter = "1006",
+         .scriptSection = true,
+         .picture = "bachufer.jpg",
+         .background = "bach.jpg",
+         .comment = "Script: Umweg merken"},
+        {.number = 1015,
+         .heading = "Im Licht der Laterne"_cp,
+         .story = {"Im ruhigen Licht der Laterne leuchten Runen im Fels neben dem Tor auf."_cp,
+                   "Eine verborgene Treppe führt hinab, dorthin, wo das Wasser rauscht."_cp},
+         .answers = {{"Die Treppe hinabsteigen."_cp, 1010},
+                     {"Zur Lichtung zurückgehen."_cp, 1004}},
+         .picture = "runen.jpg",
+         .background = "fels.jpg",
+         .comment = "mit Laterne, Umweg"},
     };
 }
 // clang-format on
@@ -241,7 +263,9 @@ DemoAdventure makeAdventure() {
     for (const Page& page : pages()) adventure.sections.push_back(toRecord(page));
     adventure.notes =
         "Demo-Abenteuer für den Abenteuer Generator.\r\n"
-        "Variablen: schluessel, fackel, tor (gesetzt in 1000).\r\n"
+        "Variablen: schluessel, fackel, tor, laterne_inv, irrlichter_gemieden (gesetzt in "
+        "1000).\r\n"
+        "Ausrüstung: laterne_inv und heilkraut_inv bekommst du in 1003.\r\n"
         "Das Duell in 1005 nutzt die Decks quellwaechter.dec und sumpfgeister.dec."_cp;
     return adventure;
 }
@@ -249,6 +273,21 @@ DemoAdventure makeAdventure() {
 bool isSectionNumber(const DemoAdventure& adventure, const std::string& target) {
     return std::any_of(adventure.sections.begin(), adventure.sections.end(),
                        [&](const typAbschnitt& s) { return std::to_string(s.Nummer) == target; });
+}
+
+// The jump targets of a script section whose story is a conditional block: the
+// last four characters of each statement that says "then".
+std::vector<std::string> conditionTargets(const typAbschnitt& s) {
+    std::vector<std::string> targets;
+    const std::string story = platform::lcase(platform::trim(s.Story));
+    if (s.Flag != "1" || !(story.starts_with("if") || story.starts_with("and"))) return targets;
+    for (const std::string& statement : platform::split(s.Story, ";")) {
+        const std::string trimmed =
+            platform::trim(platform::replace(platform::replace(statement, "\r", ""), "\n", ""));
+        if (trimmed.size() > 4 && platform::inStr(platform::lcase(trimmed), "then") > 0)
+            targets.push_back(platform::right(trimmed, 4));
+    }
+    return targets;
 }
 
 }  // namespace
@@ -275,6 +314,9 @@ std::vector<std::string> adventureProblems(const DemoAdventure& adventure) {
             wayOn = true;
         }
         if (!wayOn) problems.push_back(at + "no way on");
+        for (const std::string& target : conditionTargets(s))
+            if (!isSectionNumber(adventure, target))
+                problems.push_back(at + "script jumps to missing section " + target);
         if ((s.Endtyp != 0) != (s.ZielWeiter == "Ende"))
             problems.push_back(at + "end type and \"Ende\" disagree");
         for (const std::string* reward : {&s.Belohnung1, &s.Belohnung2, &s.Belohnung3,

@@ -2,131 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <memory>
-#include <vector>
+#include <utility>
+
+#include "adventure/picture_drawing.h"
+
+using namespace drawing;
 
 namespace {
 
-struct Rgb {
-    float r, g, b;
-};
-
-Rgb mix(Rgb a, Rgb b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
-
-Rgb scaled(Rgb c, float factor) {
-    return {std::min(255.f, c.r * factor), std::min(255.f, c.g * factor),
-            std::min(255.f, c.b * factor)};
-}
-
-// --- signed distances (negative inside), in pixels ---
-
-float length(float x, float y) {
-    return std::sqrt(x * x + y * y);
-}
-
-float roundedBox(float px, float py, float cx, float cy, float halfWidth, float halfHeight,
-                 float radius) {
-    const float qx = std::fabs(px - cx) - (halfWidth - radius);
-    const float qy = std::fabs(py - cy) - (halfHeight - radius);
-    return length(std::max(qx, 0.f), std::max(qy, 0.f)) + std::min(std::max(qx, qy), 0.f) - radius;
-}
-
-float circle(float px, float py, float cx, float cy, float radius) {
-    return length(px - cx, py - cy) - radius;
-}
-
-float ring(float px, float py, float cx, float cy, float radius, float thickness) {
-    return std::fabs(circle(px, py, cx, cy, radius)) - thickness / 2;
-}
-
-// A line from a to b with round ends.
-float stroke(float px, float py, float ax, float ay, float bx, float by, float thickness) {
-    const float dx = bx - ax, dy = by - ay;
-    const float t = std::clamp(((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy), 0.f, 1.f);
-    return length(px - ax - dx * t, py - ay - dy * t) - thickness / 2;
-}
-
-// A triangle, corners in any order.
-float triangle(float px, float py, float ax, float ay, float bx, float by, float cx, float cy) {
-    const float area = (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
-    const float sign = area < 0 ? -1.f : 1.f;
-    auto edge = [&](float x0, float y0, float x1, float y1) {
-        const float ex = x1 - x0, ey = y1 - y0;
-        return sign * ((px - x0) * ey - (py - y0) * ex) / length(ex, ey);
-    };
-    return std::max({edge(ax, ay, bx, by), edge(bx, by, cx, cy), edge(cx, cy, ax, ay)});
-}
-
-// --- a canvas that paints shapes with smooth edges ---
-
-class Canvas {
-  public:
-    Canvas(int width, int height) : width_(width), height_(height), pixels_(width * height) {}
-
-    int width() const { return width_; }
-    int height() const { return height_; }
-
-    // Paints every pixel the shape covers (distance below zero), edges smoothed.
-    template <class Shape>
-    void paint(Shape distance, Rgb colour, float opacity = 1.f) {
-        for (int y = 0; y < height_; ++y)
-            for (int x = 0; x < width_; ++x) {
-                const float coverage = std::clamp(0.5f - distance(x + 0.5f, y + 0.5f), 0.f, 1.f);
-                if (coverage > 0) blend(pixels_[y * width_ + x], colour, coverage * opacity);
-            }
-    }
-
-    // Paints every pixel with a colour of its own.
-    template <class Shader>
-    void shade(Shader colourAt) {
-        for (int y = 0; y < height_; ++y)
-            for (int x = 0; x < width_; ++x) blend(pixels_[y * width_ + x], colourAt(x, y), 1.f);
-    }
-
-    platform::PicturePtr finish() {
-        auto picture = std::make_shared<platform::Picture>();
-        picture->width = width_;
-        picture->height = height_;
-        picture->argb.reserve(pixels_.size());
-        for (const Pixel& p : pixels_) {
-            auto channel = [](float v) { return static_cast<uint32_t>(std::lround(v)) & 0xFF; };
-            picture->argb.push_back(channel(p.a * 255) << 24 | channel(p.r) << 16 |
-                                    channel(p.g) << 8 | channel(p.b));
-        }
-        return picture;
-    }
-
-  private:
-    struct Pixel {
-        float r = 0, g = 0, b = 0, a = 0;
-    };
-
-    // "Over" compositing of a colour with the given alpha.
-    static void blend(Pixel& p, Rgb colour, float alpha) {
-        const float outAlpha = alpha + p.a * (1 - alpha);
-        if (outAlpha <= 0) return;
-        auto over = [&](float source, float target) {
-            return (source * alpha + target * p.a * (1 - alpha)) / outAlpha;
-        };
-        p = {over(colour.r, p.r), over(colour.g, p.g), over(colour.b, p.b), outAlpha};
-    }
-
-    int width_, height_;
-    std::vector<Pixel> pixels_;
-};
-
-// A repeatable grain in -1..1 for the parchment's fibres.
-float grain(int x, int y) {
-    uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u;
-    h = (h ^ (h >> 13)) * 1274126177u;
-    return static_cast<float>((h ^ (h >> 16)) & 0xFFFF) / 32767.5f - 1.f;
-}
-
 const Rgb kInk{92, 58, 28};
-const Rgb kWhite{255, 255, 255};
 
 void paintFrame(Canvas& canvas) {
     const float w = static_cast<float>(canvas.width()), h = static_cast<float>(canvas.height());

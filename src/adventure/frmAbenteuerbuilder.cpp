@@ -8,6 +8,7 @@
 #include "platform/filesystem.h"
 #include "platform/runtime_error.h"
 #include "platform/text.h"
+#include "preview/frmVorschau.h"
 
 using namespace platform;
 
@@ -49,6 +50,32 @@ void selectReward(ComboBox& box, const std::string& reward) {
 // A stored position outside the list shows no selection.
 void selectPosition(ComboBox& box, int16_t position) {
     box.setListIndex(position >= 0 && position < box.listCount() ? position : -1);
+}
+
+// The open preview shows the section as well: its texts, and the link images
+// of the links the section has. A duel section is left through the duel's
+// image, not through answers A to C.
+void showInPreview(frmVorschau& preview, const typAbschnitt& section) {
+    preview.lblUeberschrift.setCaption(section.Ueberschrift);
+    preview.txtAbschnitt.setText(replace(section.Story, "\n", "\r\n"));
+    preview.txtAuswahlA.setText(section.AuswahlA);
+    preview.txtAuswahlB.setText(section.AuswahlB);
+    preview.txtAuswahlC.setText(section.AuswahlC);
+    preview.txtAuswahlD.setText(section.AuswahlD);
+
+    const bool duel = !section.Spielerdeck.empty() && section.Spielerdeck != "0";
+    // "Weiter" shows for any number above 0, an answer for a number whose
+    // whole part is 1 or more.
+    const std::string& weiter = section.ZielWeiter;
+    auto answerLeads = [&](const std::string& target) {
+        return !duel && isNumeric(target) && intFloor(toDouble(target)) > 0;
+    };
+    preview.imgWeiter.setVisible(isNumeric(weiter) && toDouble(weiter) > 0);
+    preview.imgA.setVisible(answerLeads(section.ZielA));
+    preview.imgB.setVisible(answerLeads(section.ZielB));
+    preview.imgC.setVisible(answerLeads(section.ZielC));
+    preview.imgDuell.setVisible(duel);
+    preview.imgBeenden.setVisible(weiter == "Ende");
 }
 
 }  // namespace
@@ -105,8 +132,7 @@ void frmAbenteuerbuilder::lstKnoten_Click() {
     if (!fitsInt16(section.Nummer)) return;
 
     showSection(section);
-    // The open preview shows the section too: its push goes here, before the
-    // section becomes the current one.
+    if (frmVorschau::instance().bolGeladen) showInPreview(frmVorschau::instance(), section);
     intAktuelleNummer = static_cast<int16_t>(section.Nummer);
 }
 

@@ -1,27 +1,20 @@
 // The link images on the editor's picture panel: each follows a link of the
 // shown section inside the editor.
 
-#include <string_view>
-
 #include "adventure/frmAbenteuerbuilder.h"
+#include "adventure/link_target.h"
 #include "platform/convert.h"
-#include "platform/text.h"
 
 using namespace platform;
 
 namespace {
 
-// Selects the first row keyed by the target, which shows that section. A
-// target that is no section number of 1 or more, or names no row, is ignored.
+// Selects the row the target leads to, which shows that section. A target
+// that is no section number of 1 or more, or names no row, is ignored.
 void followTarget(ListBox& sectionList, const std::string& target) {
-    if (!isNumeric(target) || intFloor(toDouble(target)) < 1) return;
-    const ItemList& rows = sectionList.rows();
-    for (int index = 0; index < rows.count(); ++index) {
-        if (std::string_view(rows.row(index).text).substr(0, 4) == target) {
-            sectionList.setListIndex(index);
-            return;
-        }
-    }
+    if (!isNumeric(target)) return;
+    const int row = linkTargetRow(sectionList, target);
+    if (row >= 0) sectionList.setListIndex(row);
 }
 
 }  // namespace

@@ -25,8 +25,5 @@ void replaceRows(platform::ListControl& list, const std::vector<ListRow>& ordere
 // The index of the last row that satisfies the predicate, or -1.
 template <class Predicate>
 int lastRowWhere(const platform::ListControl& list, Predicate matches) {
-    const platform::ItemList& rows = list.rows();
-    for (int index = rows.count() - 1; index >= 0; --index)
-        if (matches(rows.row(index))) return index;
-    return -1;
+    return list.rows().findLast(matches);
 }

@@ -19,6 +19,29 @@ class ItemList {
     const Row& row(int index) const;
     Row& row(int index);
 
+    // The index of the first or the last row that satisfies the predicate, or -1;
+    // one walk over the blocks.
+    template <class Predicate>
+    int findFirst(Predicate matches) const {
+        int index = 0;
+        for (const auto& block : blocks_)
+            for (const Row& row : block) {
+                if (matches(row)) return index;
+                ++index;
+            }
+        return -1;
+    }
+    template <class Predicate>
+    int findLast(Predicate matches) const {
+        int index = count_;
+        for (auto block = blocks_.rbegin(); block != blocks_.rend(); ++block)
+            for (auto row = block->rbegin(); row != block->rend(); ++row) {
+                --index;
+                if (matches(*row)) return index;
+            }
+        return -1;
+    }
+
     // Inserts at the position of the list's text order, after equal rows; returns it.
     int insertSorted(std::string text);
     void insertAt(int index, std::string text);  // index == count appends
