@@ -6,6 +6,7 @@
 #include "adventure/frmAbenteuerbuilder.h"
 #include "adventure/section_number.h"
 #include "platform/convert.h"
+#include "platform/forms/placement.h"
 #include "platform/text.h"
 
 using namespace platform;
@@ -44,23 +45,19 @@ frmNeuerAbschnitt::frmNeuerAbschnitt() : GlobalForm("frmNeuerAbschnitt") {
     cmdOK.setDefault(true);
     cmdNok.setCancel(true);
 
-    struct Place {
-        Control& control;
-        Twips left, top, width, height;
-        int tabIndex;
-    };
-    const Place places[] = {
-        {Label3, 360, 135, 735, 195, 4},           {txtNummer, 1125, 60, 915, 315, 0},
-        {Label11, 60, 510, 1050, 195, 5},          {cboUeberschrift, 1125, 450, 6795, 315, 10},
-        {Label21, 60, 885, 1050, 240, 6},          {txtKommentar, 1125, 840, 4980, 315, 2},
-        {Label12, 90, 1245, 420, 240, 7},          {txtStory, 570, 1230, 7335, 2670, 3},
-        {txtUeberschrift, 60, 3960, 6765, 315, 1}, {cmdOK, 6930, 3930, 1005, 435, 8},
+    placeAll({
+        {Label3, 360, 135, 735, 195, 4},
+        {txtNummer, 1125, 60, 915, 315, 0},
+        {Label11, 60, 510, 1050, 195, 5},
+        {cboUeberschrift, 1125, 450, 6795, 315, 10},
+        {Label21, 60, 885, 1050, 240, 6},
+        {txtKommentar, 1125, 840, 4980, 315, 2},
+        {Label12, 90, 1245, 420, 240, 7},
+        {txtStory, 570, 1230, 7335, 2670, 3},
+        {txtUeberschrift, 60, 3960, 6765, 315, 1},
+        {cmdOK, 6930, 3930, 1005, 435, 8},
         {cmdNok, 5910, 3930, 1005, 435, 9},
-    };
-    for (const Place& place : places) {
-        place.control.place(place.left, place.top, place.width, place.height);
-        place.control.setTabIndex(place.tabIndex);
-    }
+    });
 
     cmdOK.onClick = [this] { cmdOK_Click(); };
     cmdNok.onClick = [this] { cmdNok_Click(); };

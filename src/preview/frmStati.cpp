@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "adventure/dialog_trap.h"
+#include "platform/forms/placement.h"
 #include "platform/runtime_error.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
@@ -74,22 +75,18 @@ frmStati::frmStati() : GlobalForm("frmStati") {
         caption.control.setFont(kCaptionFont);
     }
 
-    struct Place {
-        Control& control;
-        Twips left, top, width, height;
-        int tabIndex;
-    };
-    const Place places[] = {
-        {Label1, 30, 30, 3675, 240, 7},           {lstStatis, 30, 300, 3630, 3960, 4},
-        {Label2, 60, 4290, 2535, 255, 6},         {cmdAufTrue, 2580, 4290, 1095, 285, 3},
-        {cmdAufFalsch, 2580, 4560, 1095, 285, 2}, {cmdSpeichern, 60, 4620, 2325, 315, 1},
-        {cmdLaden, 60, 4920, 2325, 315, 0},       {chkTop, 2460, 4890, 1125, 255, 9},
-        {cmdClear, 60, 5220, 2325, 315, 5},       {cmdClose, 2370, 5220, 1275, 315, 8},
-    };
-    for (const Place& place : places) {
-        place.control.place(place.left, place.top, place.width, place.height);
-        place.control.setTabIndex(place.tabIndex);
-    }
+    placeAll({
+        {Label1, 30, 30, 3675, 240, 7},
+        {lstStatis, 30, 300, 3630, 3960, 4},
+        {Label2, 60, 4290, 2535, 255, 6},
+        {cmdAufTrue, 2580, 4290, 1095, 285, 3},
+        {cmdAufFalsch, 2580, 4560, 1095, 285, 2},
+        {cmdSpeichern, 60, 4620, 2325, 315, 1},
+        {cmdLaden, 60, 4920, 2325, 315, 0},
+        {chkTop, 2460, 4890, 1125, 255, 9},
+        {cmdClear, 60, 5220, 2325, 315, 5},
+        {cmdClose, 2370, 5220, 1275, 315, 8},
+    });
 
     cmdAufTrue.onClick = [this] { cmdAufTrue_Click(); };
     cmdAufFalsch.onClick = [this] { cmdAufFalsch_Click(); };
