@@ -154,25 +154,7 @@ Rgb linkColour(LinkButton link) {
     return {0, 0, 0};
 }
 
-}  // namespace
-
-platform::PicturePtr parchmentPicture(int width, int height) {
-    Canvas canvas(width, height);
-    const float cx = width / 2.f, cy = height / 2.f;
-    const Rgb light{246, 234, 200}, dark{201, 172, 120};
-    canvas.shade([&](int x, int y) {
-        const float dx = (x - cx) / cx, dy = (y - cy) / cy;
-        const float edge = std::min(1.f, (dx * dx + dy * dy) / 2);
-        const float stain = 0.5f + 0.5f * std::sin(x * 0.031f + std::sin(y * 0.023f) * 2.f);
-        Rgb colour = mix(light, dark, edge * edge * 0.9f + stain * 0.08f);
-        return scaled(colour, 1.f + grain(x, y) * 0.025f);
-    });
-    paintFrame(canvas);
-    paintCompassEmblem(canvas);
-    return canvas.finish();
-}
-
-platform::PicturePtr linkButtonPicture(LinkButton link, int width, int height) {
+platform::PicturePtr drawLinkButton(LinkButton link, int width, int height) {
     Canvas canvas(width, height);
     const float w = static_cast<float>(width), h = static_cast<float>(height);
     const float cx = w / 2, cy = h / 2, radius = h * 0.3f;
@@ -210,4 +192,30 @@ platform::PicturePtr linkButtonPicture(LinkButton link, int width, int height) {
             break;
     }
     return canvas.finish();
+}
+
+}  // namespace
+
+platform::PicturePtr parchmentPicture(int width, int height) {
+    Canvas canvas(width, height);
+    const float cx = width / 2.f, cy = height / 2.f;
+    const Rgb light{246, 234, 200}, dark{201, 172, 120};
+    canvas.shade([&](int x, int y) {
+        const float dx = (x - cx) / cx, dy = (y - cy) / cy;
+        const float edge = std::min(1.f, (dx * dx + dy * dy) / 2);
+        const float stain = 0.5f + 0.5f * std::sin(x * 0.031f + std::sin(y * 0.023f) * 2.f);
+        Rgb colour = mix(light, dark, edge * edge * 0.9f + stain * 0.08f);
+        return scaled(colour, 1.f + grain(x, y) * 0.025f);
+    });
+    paintFrame(canvas);
+    paintCompassEmblem(canvas);
+    return canvas.finish();
+}
+
+platform::PicturePtr linkButtonPicture(LinkButton link, int width, int height) {
+    static platform::PicturePtr drawn[6];
+    platform::PicturePtr& picture = drawn[static_cast<int>(link)];
+    if (!picture || picture->width != width || picture->height != height)
+        picture = drawLinkButton(link, width, height);
+    return picture;
 }

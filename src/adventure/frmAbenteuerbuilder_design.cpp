@@ -11,7 +11,6 @@ using namespace platform;
 
 namespace {
 
-constexpr Twips kTwipsPerPixel = 15;
 // Children of a tab page start below the tab control's two rows of tabs.
 constexpr Twips kPageTop = 720;
 
@@ -58,13 +57,8 @@ void linkImage(Image& image, Control& panel, LinkButton link, Twips left, Twips 
     constexpr Twips kTop = 5745, kHeight = 555;
     image.placeIn(panel);
     image.place(left, kTop, width, kHeight);
-    // Drawn once per run: the pictures never change.
-    static PicturePtr pictures[6];
-    PicturePtr& picture = pictures[static_cast<int>(link)];
-    if (!picture)
-        picture = linkButtonPicture(link, static_cast<int>(width / kTwipsPerPixel),
-                                    static_cast<int>(kHeight / kTwipsPerPixel));
-    image.setPicture(picture);
+    image.setPicture(linkButtonPicture(link, static_cast<int>(width / kTwipsPerPixel),
+                                       static_cast<int>(kHeight / kTwipsPerPixel)));
 }
 
 }  // namespace

@@ -56,6 +56,18 @@ float grain(int x, int y) {
     return static_cast<float>((h ^ (h >> 16)) & 0xFFFF) / 32767.5f - 1.f;
 }
 
+PixelBox grown(PixelBox box, int by) {
+    return {box.left - by, box.top - by, box.width + 2 * by, box.height + 2 * by};
+}
+
+PixelBox pixelsAround(float cx, float cy, float halfWidth, float halfHeight) {
+    const int left = static_cast<int>(std::floor(cx - halfWidth));
+    const int top = static_cast<int>(std::floor(cy - halfHeight));
+    const int right = static_cast<int>(std::ceil(cx + halfWidth));
+    const int bottom = static_cast<int>(std::ceil(cy + halfHeight));
+    return {left, top, right - left, bottom - top};
+}
+
 platform::PicturePtr Canvas::finish() const {
     auto picture = std::make_shared<platform::Picture>();
     picture->width = width_;
@@ -70,6 +82,13 @@ platform::PicturePtr Canvas::finish() const {
                                 channel(p.b));
     }
     return picture;
+}
+
+PixelBox pixelBoxOf(const platform::Control& control) {
+    auto px = [](platform::Twips twips) {
+        return static_cast<int>(twips / platform::kTwipsPerPixel);
+    };
+    return {px(control.left()), px(control.top()), px(control.width()), px(control.height())};
 }
 
 }  // namespace drawing

@@ -4,8 +4,10 @@
 // that paints them with smooth edges. The windows' artwork is built from these.
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
+#include "platform/forms/control.h"
 #include "platform/forms/types.h"
 
 namespace drawing {
@@ -41,6 +43,30 @@ struct PixelBox {
     float centreX() const { return left + width / 2.f; }
     float centreY() const { return top + height / 2.f; }
 };
+
+// The box with a number of pixels more on every side; fewer when negative.
+PixelBox grown(PixelBox box, int by);
+
+// The pixels a shape within the half sizes around the centre may touch, its
+// smoothed edge included.
+PixelBox pixelsAround(float cx, float cy, float halfWidth, float halfHeight);
+
+// The box with rounded corners, as a shape.
+inline auto filled(PixelBox box, float radius) {
+    const float cx = box.centreX(), cy = box.centreY();
+    const float hw = box.width / 2.f, hh = box.height / 2.f;
+    return [=](float x, float y) { return roundedBox(x, y, cx, cy, hw, hh, radius); };
+}
+
+// A rounded outline along the box's edge.
+inline auto outline(PixelBox box, float radius, float thickness) {
+    return [inside = filled(box, radius), thickness](float x, float y) {
+        return std::fabs(inside(x, y)) - thickness / 2;
+    };
+}
+
+// The pixels a control covers on its container (design places, whole pixels).
+PixelBox pixelBoxOf(const platform::Control& control);
 
 class Canvas {
   public:

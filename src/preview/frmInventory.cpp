@@ -10,13 +10,6 @@ using namespace platform;
 
 namespace {
 
-constexpr Twips kTwipsPerPixel = 15;
-
-PixelRect pixels(const Control& control) {
-    auto px = [](Twips t) { return static_cast<int>(t / kTwipsPerPixel); };
-    return {px(control.left()), px(control.top()), px(control.width()), px(control.height())};
-}
-
 // An item is a status entry that holds "_inv" and "true" anywhere, in any case.
 bool isItem(const std::string& entry) {
     const std::string lower = lcase(entry);
@@ -42,12 +35,13 @@ frmInventory::frmInventory() : GlobalForm("frmInventory") {
     Image3.place(3870, 4500, 615, 405);
 
     // Drawn once per run: the picture never changes.
-    static const PicturePtr background = inventoryPicture({.width = 353,
-                                                           .height = 334,
-                                                           .list = pixels(lstAusruestung),
-                                                           .up = pixels(Image1),
-                                                           .down = pixels(Image2),
-                                                           .close = pixels(Image3)});
+    static const PicturePtr background =
+        inventoryPicture({.width = 353,
+                          .height = 334,
+                          .list = drawing::pixelBoxOf(lstAusruestung),
+                          .up = drawing::pixelBoxOf(Image1),
+                          .down = drawing::pixelBoxOf(Image2),
+                          .close = drawing::pixelBoxOf(Image3)});
     setPicture(background);
 
     Image1.onClick = [this] { Image1_Click(); };

@@ -17,15 +17,9 @@ using namespace platform;
 
 namespace {
 
-constexpr Twips kTwipsPerPixel = 15;
 constexpr int kPageWidth = 834, kPageHeight = 625;
 
 const Font kBold{"MS Sans Serif", 8.25, true};
-
-drawing::PixelBox pixelsOf(const Control& control) {
-    auto px = [](Twips twips) { return static_cast<int>(twips / kTwipsPerPixel); };
-    return {px(control.left()), px(control.top()), px(control.width()), px(control.height())};
-}
 
 // The page's picture shows where the controls placed on it lie, so it is
 // drawn from their design places (once per run: it never changes).
@@ -34,24 +28,17 @@ PicturePtr pagePicture(const frmVorschau& f) {
         PreviewPageLayout layout;
         layout.width = kPageWidth;
         layout.height = kPageHeight;
-        layout.heading = pixelsOf(f.lblUeberschrift);
-        const drawing::PixelBox story = pixelsOf(f.txtAbschnitt);
-        const drawing::PixelBox lastAnswer = pixelsOf(f.txtAuswahlD);
+        layout.heading = drawing::pixelBoxOf(f.lblUeberschrift);
+        const drawing::PixelBox story = drawing::pixelBoxOf(f.txtAbschnitt);
+        const drawing::PixelBox lastAnswer = drawing::pixelBoxOf(f.txtAuswahlD);
         layout.text = {story.left, story.top, story.width,
                        lastAnswer.top + lastAnswer.height - story.top};
-        layout.up = pixelsOf(f.picUp);
-        layout.down = pixelsOf(f.picDown);
-        layout.backpack = pixelsOf(f.picRucksack);
-        layout.exit = pixelsOf(f.picBeenden);
+        layout.up = drawing::pixelBoxOf(f.picUp);
+        layout.down = drawing::pixelBoxOf(f.picDown);
+        layout.backpack = drawing::pixelBoxOf(f.picRucksack);
+        layout.exit = drawing::pixelBoxOf(f.picBeenden);
         return previewPagePicture(layout);
     }();
-    return picture;
-}
-
-PicturePtr linkPicture(LinkButton link, int width, int height) {
-    static PicturePtr pictures[6];
-    PicturePtr& picture = pictures[static_cast<int>(link)];
-    if (!picture) picture = linkButtonPicture(link, width, height);
     return picture;
 }
 
@@ -170,8 +157,9 @@ frmVorschau::frmVorschau() : GlobalForm("frmVorschau") {
     constexpr Twips kLinkTop = 9480, kLinkHeight = 555;
     for (const auto& link : links) {
         onPage(link.image, Picture1, link.left, kLinkTop, link.width, kLinkHeight);
-        link.image.setPicture(linkPicture(link.link, static_cast<int>(link.width / kTwipsPerPixel),
-                                          static_cast<int>(kLinkHeight / kTwipsPerPixel)));
+        link.image.setPicture(linkButtonPicture(link.link,
+                                                static_cast<int>(link.width / kTwipsPerPixel),
+                                                static_cast<int>(kLinkHeight / kTwipsPerPixel)));
     }
 
     const PicturePtr page = pagePicture(*this);

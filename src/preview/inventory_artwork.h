@@ -4,16 +4,13 @@
 // leather with a framed list area and three brass plates that mark the click
 // areas for up, down and close.
 
+#include "adventure/picture_drawing.h"
 #include "platform/forms/types.h"
 
-struct PixelRect {
-    int left, top, width, height;
-};
-
 struct InventoryLayout {
-    int width, height;  // the whole picture
-    PixelRect list;     // where the item list lies
-    PixelRect up, down, close;
+    int width, height;       // the whole picture
+    drawing::PixelBox list;  // where the item list lies
+    drawing::PixelBox up, down, close;
 };
 
 platform::PicturePtr inventoryPicture(const InventoryLayout& layout);

@@ -18,25 +18,6 @@ const Rgb kBag{146, 94, 52};
 const Rgb kBagDark{96, 58, 30};
 const Rgb kSign{28, 122, 62};
 
-PixelBox grown(PixelBox box, int by) {
-    return {box.left - by, box.top - by, box.width + 2 * by, box.height + 2 * by};
-}
-
-// A rounded outline along the box's edge.
-auto outline(PixelBox box, float radius, float thickness) {
-    const float cx = box.centreX(), cy = box.centreY();
-    const float hw = box.width / 2.f, hh = box.height / 2.f;
-    return [=](float x, float y) {
-        return std::fabs(roundedBox(x, y, cx, cy, hw, hh, radius)) - thickness / 2;
-    };
-}
-
-auto filled(PixelBox box, float radius) {
-    const float cx = box.centreX(), cy = box.centreY();
-    const float hw = box.width / 2.f, hh = box.height / 2.f;
-    return [=](float x, float y) { return roundedBox(x, y, cx, cy, hw, hh, radius); };
-}
-
 void paintCover(Canvas& canvas) {
     const float cx = canvas.width() / 2.f, cy = canvas.height() / 2.f;
     // Creases run in waves: sin(x * 0.017 + 3 sin(y * 0.029)), from tables of

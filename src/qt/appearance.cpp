@@ -8,7 +8,6 @@ namespace qtfront {
 
 namespace {
 
-constexpr double kTwipsPerPixel = 15.0;
 constexpr platform::Color kSystemColorFlag = 0x80000000;
 
 QString familyFor(const std::string& name) {
@@ -39,7 +38,7 @@ std::optional<QPalette::ColorRole> systemRole(int index) {
 }  // namespace
 
 int toPixels(platform::Twips twips) {
-    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
+    return static_cast<int>(std::lround(twips / platform::kTwipsPerPixel));
 }
 
 QRect toPixelRect(platform::Twips left, platform::Twips top, platform::Twips width,

@@ -2,6 +2,7 @@
 #include <string>
 #include <utility>
 
+#include "adventure/frmAbenteuerbuilder.h"
 #include "preview/frmVorschau.h"
 #include "support/harness.h"
 
@@ -92,6 +93,20 @@ TEST_F(PreviewWindow, PagePictureLinkPicturesAndClickAreas) {
     for (Image* area :
          {&preview.picUp, &preview.picDown, &preview.picRucksack, &preview.picBeenden})
         EXPECT_FALSE(area->picture()) << area->name();
+}
+
+// Both windows show a link at the same size: its picture is drawn only once.
+TEST_F(PreviewWindow, LinkPicturesAreTheEditorsOwn) {
+    frmAbenteuerbuilder& editor = frmAbenteuerbuilder::instance();
+    const std::pair<Image*, Image*> links[] = {
+        {&preview.imgWeiter, &editor.imgWeiter}, {&preview.imgA, &editor.imgA},
+        {&preview.imgB, &editor.imgB},           {&preview.imgC, &editor.imgC},
+        {&preview.imgDuell, &editor.imgDuell},   {&preview.imgBeenden, &editor.imgBeenden},
+    };
+    for (const auto& [shown, inEditor] : links) {
+        ASSERT_TRUE(shown->picture()) << shown->name();
+        EXPECT_EQ(shown->picture(), inEditor->picture()) << shown->name();
+    }
 }
 
 TEST_F(PreviewWindow, TheVariablesPanelIsParkedBelowTheClientArea) {

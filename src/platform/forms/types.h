@@ -9,6 +9,7 @@ namespace platform {
 
 // Geometry is in twips (15 twips to a pixel).
 using Twips = double;
+inline constexpr Twips kTwipsPerPixel = 15;
 
 // Colours as the forms store them: &H00BBGGRR, or a system colour &H800000nn.
 using Color = uint32_t;
