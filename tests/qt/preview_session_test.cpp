@@ -1,0 +1,157 @@
+// The preview in the real widgets: the demo adventure is loaded in the editor
+// and played by mouse, through a chain of two script sections, with the status
+// window and the inventory open, until "&Vorschau schliessen" closes them all.
+#include <QLabel>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "editor_fixture.h"
+#include "platform/encoding.h"
+#include "platform/filesystem.h"
+#include "preview/frmInventory.h"
+#include "preview/frmStati.h"
+#include "preview/frmVorschau.h"
+#include "tools/catalogue_file.h"
+#include "tools/demo_adventure.h"
+
+namespace {
+
+constexpr platform::Twips kTwipsPerPixel = 15;
+
+// Texts of the widgets in UTF-8, so that a failure prints them readably.
+std::string utf8(const QString& text) {
+    return text.toStdString();
+}
+
+}  // namespace
+
+// The program folder holds the demo game data as the build writes it: the
+// demo catalogue (its cards are the adventure's rewards) and the adventure.
+class PreviewSessionTest : public EditorTest {
+  protected:
+    PreviewSessionTest() {
+        std::filesystem::remove(platform::nativePath(folder.path("Spieldaten/Karten/karten.txt")));
+        demo::writeDemoGameData(folder.path());
+    }
+
+    // Clicks the answer box of the preview that shows this answer (UTF-8).
+    void clickAnswer(platform::TextBox& box, const std::string& answer) {
+        auto* shown = widget<QPlainTextEdit>(box);
+        ASSERT_NE(shown, nullptr);
+        ASSERT_TRUE(shown->isVisible());
+        ASSERT_EQ(utf8(shown->toPlainText()), answer);
+        userinput::click(shown->viewport());
+    }
+
+    // Clicks the spot of the page where the control lies, on whatever widget
+    // the page shows there.
+    void clickOnThePageAt(const platform::Control& control) {
+        QWidget* page = widget(preview.Picture1);
+        ASSERT_NE(page, nullptr);
+        const QPoint at((control.left() + control.width() / 2) / kTwipsPerPixel,
+                        (control.top() + control.height() / 2) / kTwipsPerPixel);
+        QWidget* target = page->childAt(at);
+        ASSERT_NE(target, nullptr) << "nothing on the page at that spot";
+        EXPECT_EQ(target, widget(control)) << "another widget covers the spot";
+        userinput::click(target, target->mapFrom(page, at));
+    }
+
+    std::string heading() { return utf8(widget<QLabel>(preview.lblUeberschrift)->text()); }
+
+    std::vector<std::string> rowsOf(const platform::ListBox& list) {
+        std::vector<std::string> rows;
+        auto* view = widget<QListView>(list);
+        if (view == nullptr) return rows;
+        for (int row = 0; row < view->model()->rowCount(); ++row)
+            rows.push_back(utf8(view->model()->index(row, 0).data().toString()));
+        return rows;
+    }
+
+    frmVorschau& preview = frmVorschau::instance();
+    frmStati& stati = frmStati::instance();
+    frmInventory& inventory = frmInventory::instance();
+};
+
+TEST_F(PreviewSessionTest, PlayTheDemoThroughAScriptChainAndCloseEverything) {
+    ASSERT_NO_FATAL_FAILURE(openEditorFromTheMenu());
+    loadThroughTheDialog(folder.path("Spieldaten/Abenteuer/" + demo::demoAdventure().fileName));
+    ASSERT_EQ(rowCount(), static_cast<int>(demo::demoAdventure().sections.size()));
+    ASSERT_TRUE(rowText(0).startsWith("1000"));
+
+    // Start: the preview shows the first section and has run its definitions.
+    userinput::click(widget(editor.cmdVorschau));
+    ASSERT_TRUE(preview.isLoaded());
+    QWidget* previewWindow = frontEnd->windowOf(preview);
+    ASSERT_NE(previewWindow, nullptr);
+    EXPECT_TRUE(previewWindow->isVisible());
+    EXPECT_EQ(utf8(previewWindow->windowTitle()), "Abenteuer Vorschau. Die Quelle von Düsterwald");
+    EXPECT_EQ(heading(), "Am Rand des Düsterwalds");
+    ASSERT_NE(frontEnd->windowOf(stati), nullptr);
+    EXPECT_TRUE(frontEnd->windowOf(stati)->isVisible());
+    EXPECT_EQ(rowsOf(stati.lstStatis),
+              std::vector<std::string>({"schluessel; false", "fackel; false", "tor; false",
+                                        "laterne_inv; false", "irrlichter_gemieden; false"}));
+
+    // The village gives the lantern, back at the edge of the forest the
+    // definitions keep it; the mill gives the key; at the clearing the detour
+    // leads into the script sections.
+    ASSERT_NO_FATAL_FAILURE(clickAnswer(preview.txtAuswahlC, "Im Dorf nach dem Weg fragen."));
+    EXPECT_EQ(heading(), "Im Dorf Quellbrunn");
+    ASSERT_NO_FATAL_FAILURE(clickAnswer(preview.txtAuswahlA, "Zurück zum Waldrand."));
+    EXPECT_EQ(heading(), "Am Rand des Düsterwalds");
+    ASSERT_NO_FATAL_FAILURE(clickAnswer(preview.txtAuswahlB, "Zur alten Mühle am Bach gehen."));
+    EXPECT_EQ(heading(), "Die alte Mühle");
+    ASSERT_NO_FATAL_FAILURE(clickAnswer(preview.txtAuswahlB, "Dem Bach flussaufwärts folgen."));
+    EXPECT_EQ(heading(), "Die Lichtung der Irrlichter");
+
+    // The detour is a script section: it notes the detour and leads on through
+    // its Weiter link to the gate, whose first condition (lantern and detour)
+    // holds and jumps to the section behind the runes.
+    ASSERT_NO_FATAL_FAILURE(
+        clickAnswer(preview.txtAuswahlB, "Den Lichtern ausweichen und weitergehen."));
+    EXPECT_EQ(heading(), "Im Licht der Laterne");
+    EXPECT_TRUE(widget<QPlainTextEdit>(preview.txtAbschnitt)
+                    ->toPlainText()
+                    .startsWith("Im ruhigen Licht der Laterne leuchten Runen"));
+    EXPECT_EQ(utf8(widget<QPlainTextEdit>(preview.txtAuswahlA)->toPlainText()),
+              "Die Treppe hinabsteigen.");
+    EXPECT_TRUE(rowText(editor.lstKnoten.listIndex()).startsWith("1015"));
+    // Only answers enter the history; the Weiter link and the script's jump do not.
+    EXPECT_EQ(rowsOf(preview.lstAbschnitte),
+              std::vector<std::string>({"1000", "1003", "1000", "1002", "1004", "1014"}));
+    EXPECT_EQ(rowsOf(stati.lstStatis),
+              std::vector<std::string>({"schluessel; true", "fackel; false", "tor; false",
+                                        "laterne_inv; true", "irrlichter_gemieden; true",
+                                        "heilkraut_inv; true", "umweg; true"}));
+
+    // The backpack on the page's background opens the inventory with the
+    // items: the entries with "_inv" that are true, without their value.
+    ASSERT_NO_FATAL_FAILURE(clickOnThePageAt(preview.picRucksack));
+    ASSERT_TRUE(inventory.isLoaded());
+    ASSERT_NE(frontEnd->windowOf(inventory), nullptr);
+    EXPECT_TRUE(frontEnd->windowOf(inventory)->isVisible());
+    EXPECT_EQ(rowsOf(inventory.lstAusruestung),
+              std::vector<std::string>({"laterne_inv; ", "heilkraut_inv; "}));
+
+    // "&Vorschau schliessen" closes the preview, the status window and the inventory.
+    auto* close = widget<QPushButton>(preview.cmdExit);
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(utf8(close->text()), "&Vorschau schliessen");
+    userinput::click(close);
+    EXPECT_FALSE(preview.isLoaded());
+    EXPECT_FALSE(preview.bolGeladen);
+    EXPECT_FALSE(stati.isLoaded());
+    EXPECT_FALSE(inventory.isLoaded());
+    EXPECT_EQ(frontEnd->windowOf(preview), nullptr);
+    EXPECT_EQ(frontEnd->windowOf(stati), nullptr);
+    EXPECT_EQ(frontEnd->windowOf(inventory), nullptr);
+    EXPECT_TRUE(editor.isLoaded());
+    EXPECT_TRUE(frontEnd->windowOf(editor)->isVisible());
+
+    for (const std::string& prompt : messages.prompts())
+        ADD_FAILURE() << "unexpected message: " << platform::cp1252ToUtf8(prompt);
+}
