@@ -27,33 +27,11 @@ TEST_F(AdventureFileDialog, OpensOnTheAdventureFolderForLoading) {
 }
 
 TEST_F(AdventureFileDialog, CancelAndError438EndQuietlyOtherErrorsShowTheirDescription) {
-    const struct {
-        int error;  // 0: the user cancels
-        const char* shown;
-    } cases[] = {{0, nullptr},
-                 {err::ObjectDoesNotSupport, nullptr},
-                 {err::PathNotFound, "Pfad nicht gefunden"}};
-    for (const auto& c : cases) {
-        for (const bool saving : {true, false}) {
-            SCOPED_TRACE(std::to_string(c.error) + (saving ? " saving" : " loading"));
-            FailingFileDialog failing(c.error);
-            if (c.error)
-                Application::get().setFileDialogHost(&failing);
-            else
-                fileDialog.cancel();
-            if (saving)
-                editor.cmdSpeichern_Click();
-            else
-                editor.cmdLaden_Click();
-            Application::get().setFileDialogHost(&fileDialog);
-
-            if (c.shown)
-                EXPECT_EQ(messages.onlyPrompt(), c.shown);
-            else
-                EXPECT_TRUE(messages.shown().empty());
-            messages.clear();
-            EXPECT_EQ(editorState(), before);
-        }
+    for (const DialogOutcome& outcome : kDialogOutcomes) {
+        runWithDialogOutcome(outcome, [&] { editor.cmdSpeichern_Click(); });
+        EXPECT_EQ(editorState(), before);
+        runWithDialogOutcome(outcome, [&] { editor.cmdLaden_Click(); });
+        EXPECT_EQ(editorState(), before);
     }
     EXPECT_TRUE(std::filesystem::is_empty(nativePath(folder.path())));
 }

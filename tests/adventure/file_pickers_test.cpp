@@ -110,28 +110,11 @@ TEST_F(FilePickers, TakeTheNameAfterTheLastSlashOrBackslash) {
 }
 
 TEST_F(FilePickers, CancelAnd438ChangeNothingQuietlyOtherErrorsShowTheirDescription) {
-    const struct {
-        int error;  // 0: the user cancels
-        const char* shown;
-    } cases[] = {{0, nullptr},
-                 {err::ObjectDoesNotSupport, nullptr},
-                 {err::PathNotFound, "Pfad nicht gefunden"}};
     for (const Picker& p : kPickers) {
-        for (const auto& c : cases) {
-            SCOPED_TRACE(std::string(button(p).name()) + " error " + std::to_string(c.error));
+        for (const DialogOutcome& outcome : kDialogOutcomes) {
+            SCOPED_TRACE(button(p).name());
             prepare(p);
-            FailingFileDialog failing(c.error);
-            if (c.error)
-                Application::get().setFileDialogHost(&failing);
-            else
-                fileDialog.cancel();
-            click(button(p));
-            Application::get().setFileDialogHost(&fileDialog);
-
-            if (c.shown)
-                EXPECT_EQ(messages.onlyPrompt(), c.shown);
-            else
-                EXPECT_TRUE(messages.shown().empty());
+            runWithDialogOutcome(outcome, [&] { click(button(p)); });
             EXPECT_EQ(field(p).text(), " getippt ");
             EXPECT_EQ(stored(p), "alt.dat");
             EXPECT_TRUE(button(p).hasFocus());

@@ -119,31 +119,12 @@ TEST_F(StatusWindow, SavingAnEmptyListWritesNoFile) {
 }
 
 TEST_F(StatusWindow, CancelAndError438EndQuietlyOtherDialogErrorsShowTheirDescription) {
-    const struct {
-        int error;  // 0: the user cancels
-        const char* shown;
-    } cases[] = {{0, nullptr},
-                 {err::ObjectDoesNotSupport, nullptr},
-                 {err::PathNotFound, "Pfad nicht gefunden"}};
     const std::vector<std::string> before{"a; true", "b; false"};
-    for (const auto& c : cases) {
-        for (const bool saving : {true, false}) {
-            SCOPED_TRACE(std::to_string(c.error) + (saving ? " saving" : " loading"));
+    for (const DialogOutcome& outcome : kDialogOutcomes) {
+        for (CommandButton* command : {&stati.cmdSpeichern, &stati.cmdLaden}) {
             fill(before);
-            FailingFileDialog failing(c.error);
-            if (c.error)
-                Application::get().setFileDialogHost(&failing);
-            else
-                fileDialog.cancel();
-            click(saving ? stati.cmdSpeichern : stati.cmdLaden);
-            Application::get().setFileDialogHost(&fileDialog);
-
-            if (c.shown)
-                EXPECT_EQ(messages.onlyPrompt(), c.shown);
-            else
-                EXPECT_TRUE(messages.shown().empty());
-            messages.clear();
-            EXPECT_EQ(rows(), before);
+            runWithDialogOutcome(outcome, [&] { click(*command); });
+            EXPECT_EQ(rows(), before) << command->name();
         }
     }
 }

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/forms/application.h"
+#include "platform/runtime_error.h"
 #include "platform/text.h"
 #include "support/driver.h"
 #include "support/scripted_hosts.h"
@@ -14,8 +17,24 @@
 
 namespace harness {
 
+// How the file dialog of a file command ends: the user cancels (error 0) or the
+// dialog fails with an error; `shown` is the message the command must show.
+struct DialogOutcome {
+    int error;
+    const char* shown;  // nullptr: the command ends without a message
+};
+// Cancel and error 438 end quietly; any other error shows its description.
+inline constexpr DialogOutcome kDialogOutcomes[] = {
+    {0, nullptr},
+    {platform::err::ObjectDoesNotSupport, nullptr},
+    {platform::err::PathNotFound, "Pfad nicht gefunden"}};
+
 class HarnessTest : public ::testing::Test {
   protected:
+    // Runs a file command whose dialog ends as the outcome says, and checks the
+    // message it showed.
+    void runWithDialogOutcome(const DialogOutcome& outcome, const std::function<void()>& command);
+
     // The application starts anew here, so derived fixtures may take form
     // instances in their member initialisers.
     HarnessTest();
