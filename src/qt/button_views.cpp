@@ -2,14 +2,17 @@
 // never change on their own: a click asks the model, and the widget then shows
 // what the model holds.
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <cstdlib>
 #include <functional>
 #include <type_traits>
 
 #include "platform/forms/controls.h"
+#include "qt/appearance.h"
 #include "qt/control_view_factory.h"
 #include "qt/text_conversion.h"
 
@@ -35,6 +38,7 @@ class CommandButtonView final : public ControlView {
             applyCaption();
         else
             ControlView::apply(property, index);
+        if (property == Property::Font || property == Property::Geometry) fitCaption();
     }
 
   protected:
@@ -43,8 +47,44 @@ class CommandButtonView final : public ControlView {
     void applyOwn() override { applyCaption(); }
 
   private:
-    void applyCaption() {
-        if (widget_) widget_->setText(toQString(button_.caption()));
+    void applyCaption() { fitCaption(); }
+
+    // Our fonts run wider than the ones the windows were laid out with. A
+    // caption that does not fit its button goes onto two lines where the
+    // button is tall enough, and else takes a smaller font, rather than being cut.
+    void fitCaption() {
+        if (!widget_) return;
+        const QString caption = toQString(button_.caption());
+        const QSize room = widget_->size() - QSize(10, 6);
+        QStringList candidates{caption};
+        const int middle = caption.size() / 2;
+        int space = -1;
+        for (int at = 0; at < caption.size(); ++at)
+            if (caption[at] == ' ' &&
+                (space < 0 || std::abs(at - middle) < std::abs(space - middle)))
+                space = at;
+        if (space > 0) candidates << caption.left(space) + '\n' + caption.mid(space + 1);
+
+        QFont font = toQFont(button_.font());
+        for (; font.pointSizeF() >= 6; font.setPointSizeF(font.pointSizeF() - 0.5))
+            for (const QString& text : candidates)
+                if (fits(text, font, room)) {
+                    widget_->setFont(font);
+                    widget_->setText(text);
+                    return;
+                }
+        widget_->setFont(font);
+        widget_->setText(caption);
+    }
+
+    static bool fits(const QString& text, const QFont& font, QSize room) {
+        QString shown = text;
+        shown.replace("&&", "\x01").remove('&').replace("\x01", "&");
+        const QFontMetrics metrics(font);
+        const QStringList lines = shown.split('\n');
+        for (const QString& line : lines)
+            if (metrics.horizontalAdvance(line) > room.width()) return false;
+        return lines.size() * metrics.lineSpacing() <= room.height() || lines.size() == 1;
     }
 
     // An access key clicks without moving Qt's focus; the button takes the focus

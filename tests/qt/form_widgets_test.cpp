@@ -271,3 +271,16 @@ TEST_F(FormWidgetsTest, TabPagesShowTheirChildrenOnlyWhileInFront) {
     EXPECT_EQ(bar->currentIndex(), 0);
     EXPECT_FALSE(onPage->isVisible());
 }
+
+TEST_F(FormWidgetsTest, ALongCaptionWrapsOrShrinksButIsNeverCut) {
+    QPushButton* button = widget<QPushButton>(form.cmdCancel);  // 80 x 25 pixels
+    for (const char* caption :
+         {"&Vorschau schliessen", "Variablen Liste speichern", "Sehrlangeswort"}) {
+        form.cmdCancel.setCaption(caption);
+        const QFontMetrics metrics(button->font());
+        for (const QString& line : button->text().split('\n'))
+            EXPECT_LE(metrics.horizontalAdvance(QString(line).remove('&')), button->width())
+                << caption;
+        EXPECT_EQ(button->text().replace('\n', ' ').toStdString(), caption);
+    }
+}

@@ -140,7 +140,8 @@ TEST_F(PreviewSessionTest, PlayTheDemoThroughAScriptChainAndCloseEverything) {
     // "&Vorschau schliessen" closes the preview, the status window and the inventory.
     auto* close = widget<QPushButton>(preview.cmdExit);
     ASSERT_NE(close, nullptr);
-    EXPECT_EQ(utf8(close->text()), "&Vorschau schliessen");
+    EXPECT_EQ(utf8(close->text().replace('\n', ' ')), "&Vorschau schliessen")
+        << "the caption may wrap onto two lines";
     userinput::click(close);
     EXPECT_FALSE(preview.isLoaded());
     EXPECT_FALSE(preview.bolGeladen);
