@@ -30,11 +30,12 @@ bool fixedBorder(BorderStyle border) {
 }
 
 Qt::WindowFlags titleBarFlags(const platform::Form& form) {
+    // A window without a border has no title bar either.
+    if (form.borderStyle() == BorderStyle::None) return Qt::FramelessWindowHint;
     Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (form.minButton()) flags |= Qt::WindowMinimizeButtonHint;
     if (form.maxButton()) flags |= Qt::WindowMaximizeButtonHint;
-    if (form.borderStyle() == BorderStyle::None) flags |= Qt::FramelessWindowHint;
     return flags;
 }
 
