@@ -134,8 +134,9 @@ TEST_F(PreviewSessionTest, PlayTheDemoThroughAScriptChainAndCloseEverything) {
     ASSERT_TRUE(inventory.isLoaded());
     ASSERT_NE(frontEnd->windowOf(inventory), nullptr);
     EXPECT_TRUE(frontEnd->windowOf(inventory)->isVisible());
-    EXPECT_TRUE(frontEnd->windowOf(inventory)->windowFlags() & Qt::FramelessWindowHint)
-        << "the inventory has no border and no title bar";
+    const Qt::WindowFlags inventoryFlags = frontEnd->windowOf(inventory)->windowFlags();
+    EXPECT_TRUE(inventoryFlags & Qt::FramelessWindowHint) << "the inventory has no border";
+    EXPECT_FALSE(inventoryFlags & Qt::WindowTitleHint) << "and no title bar";
     EXPECT_EQ(rowsOf(inventory.lstAusruestung),
               std::vector<std::string>({"laterne_inv; ", "heilkraut_inv; "}));
 
