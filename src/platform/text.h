@@ -1,7 +1,7 @@
 #pragma once
 
 // Text functions over single-byte Windows-1252 text (one byte per character).
-// Positions are 1-based where the legacy functions use them.
+// Positions are 1-based, as the program counts characters.
 
 #include <string>
 #include <string_view>
