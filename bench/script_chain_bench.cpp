@@ -70,7 +70,7 @@ frmVorschau& previewOnChain() {
             rows.push_back(ListRow{createdRow(std::to_string(s.Nummer), s.Kommentar, s.Story)});
         }
         sortInListOrder(rows);
-        replaceRows(editor.lstKnoten, rows);
+        editor.lstKnoten.setRows(rows);
         editor.arrAbschnitte = std::move(sections);
         editor.intAnzahlAbschnitte = kSections;
         editor.subFuelleZiele();

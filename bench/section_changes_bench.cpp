@@ -64,7 +64,7 @@ frmAbenteuerbuilder& editorWith(int count) {
         rows.push_back(ListRow{createdRow(std::to_string(s.Nummer), s.Kommentar, s.Story)});
     }
     sortInListOrder(rows);
-    replaceRows(editor.lstKnoten, rows);
+    editor.lstKnoten.setRows(rows);
     editor.arrAbschnitte = std::move(sections);
     editor.intAnzahlAbschnitte = static_cast<int16_t>(count);
     editor.subFuelleZiele();

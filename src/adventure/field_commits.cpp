@@ -19,13 +19,16 @@ int16_t position(const ComboBox& box) {
 
 }  // namespace
 
-typAbschnitt* frmAbenteuerbuilder::shownSection() {
+int16_t frmAbenteuerbuilder::shownSectionIndex() {
     const int16_t index = fctFindeKnoten(str(intAktuelleNummer));
-    if (index < 0 || !arrAbschnitte || index >= static_cast<int>(arrAbschnitte->size()))
-        return nullptr;
-    typAbschnitt& section = (*arrAbschnitte)[index];
+    if (index < 0 || !arrAbschnitte || index >= static_cast<int>(arrAbschnitte->size())) return -1;
     // The lookup falls back to index 0 for a number it does not find.
-    return section.Nummer == intAktuelleNummer ? &section : nullptr;
+    return (*arrAbschnitte)[index].Nummer == intAktuelleNummer ? index : -1;
+}
+
+typAbschnitt* frmAbenteuerbuilder::shownSection() {
+    const int16_t index = shownSectionIndex();
+    return index < 0 ? nullptr : &(*arrAbschnitte)[index];
 }
 
 void frmAbenteuerbuilder::rewriteStoryRow(const std::string& comment) {

@@ -100,7 +100,7 @@ void frmAbenteuerbuilder::fillRewardLists() {
     sortInListOrder(rows);
     for (ComboBox* box : {&cboBelohnung1, &cboBelohnung2, &cboBelohnung3, &cboBelohnung4,
                           &cboBelohnung5, &cboBelohnung6})
-        replaceRows(*box, rows);
+        box->setRows(rows);
 }
 
 void frmAbenteuerbuilder::subFuelleZiele() {
@@ -112,8 +112,8 @@ void frmAbenteuerbuilder::subFuelleZiele() {
     weiter.insert(weiter.begin() + 1, ListRow{"Ende"});
     sortInListOrder(targets);
     sortInListOrder(weiter);
-    replaceRows(cboWeiter, weiter);
-    for (ComboBox* box : {&cboA, &cboB, &cboC, &cboD}) replaceRows(*box, targets);
+    cboWeiter.setRows(weiter);
+    for (ComboBox* box : {&cboA, &cboB, &cboC, &cboD}) box->setRows(targets);
 }
 
 // Shows the section of the selected row. Rows that name no section the

@@ -223,8 +223,9 @@ class frmAbenteuerbuilder : public platform::GlobalForm<frmAbenteuerbuilder> {
     void showSection(const typAbschnitt& section);
 
     // --- commits ---
-    // The record of the section shown, or nullptr when intAktuelleNummer names
-    // no section of the table.
+    // The table index of the section shown, -1 when intAktuelleNummer names no
+    // section of the table; and its record, or nullptr.
+    int16_t shownSectionIndex();
     typAbschnitt* shownSection();
     // Writes one field of the shown section; returns the section written, or
     // nullptr when there is none and nothing was written.

@@ -29,8 +29,10 @@ void frmAbenteuerbuilder::cmdAbschnittLoeschen_Click() {
     }
     if (!userAgrees("Den Abschnitt " + left(lstKnoten.list(row), 4) + " wirklich löschen?"_cp))
         return;
-    const int16_t index = fctFindeKnoten(str(intAktuelleNummer));
-    if (index < 0 || !arrAbschnitte || index >= static_cast<int>(arrAbschnitte->size())) return;
+    // Never another section than the one shown: the lookup's fallback to
+    // index 0 is no match.
+    const int16_t index = shownSectionIndex();
+    if (index < 0) return;
 
     arrAbschnitte->erase(arrAbschnitte->begin() + index);
     --intAnzahlAbschnitte;
@@ -66,16 +68,16 @@ void frmAbenteuerbuilder::txtNummer_LostFocus() {
             }
         }
     }
-    const int16_t index = fctFindeKnoten(str(intAktuelleNummer));
-    if (index < 0 || !arrAbschnitte || index >= static_cast<int>(arrAbschnitte->size())) return;
-    (*arrAbschnitte)[index].Nummer = number;
+    typAbschnitt* shown = shownSection();
+    if (shown == nullptr) return;
+    shown->Nummer = number;
 
     std::vector<ListRow> rows;
     rows.reserve(arrAbschnitte->size());
     for (const typAbschnitt& section : *arrAbschnitte)
         rows.push_back(ListRow{renumberedRow(section.Nummer, section.Story)});
     sortInListOrder(rows);
-    replaceRows(lstKnoten, rows);
+    lstKnoten.setRows(std::move(rows));
     subFuelleZiele();
 
     const std::string key = cstr(static_cast<long long>(number));

@@ -7,6 +7,7 @@
 
 #include "adventure/frmAbenteuerbuilder.h"
 #include "adventure/frmNeuerAbschnitt.h"
+#include "adventure/link_target.h"
 #include "adventure/section_number.h"
 #include "adventure/section_rows.h"
 #include "adventure/sorted_rows.h"
@@ -75,9 +76,7 @@ bool frmAbenteuerbuilder::fctNeuerAbschnitt(const std::string& strNeuerAbschnitt
                                             const std::string& strKommentar,
                                             const std::string& strText) {
     load();
-    if (lastRowWhere(lstKnoten, [&](const ItemList::Row& row) {
-            return std::string_view(row.text).substr(0, 4) == strNeuerAbschnitt;
-        }) >= 0) {
+    if (firstRowKeyedBy(lstKnoten, strNeuerAbschnitt) >= 0) {
         msgBox("Diese Nummer wird schon verwendet.");
         return false;
     }

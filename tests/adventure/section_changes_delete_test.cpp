@@ -83,3 +83,13 @@ TEST_F(SectionDelete, DeletingTheOnlySectionLeavesAnAdventureWithoutSections) {
     ASSERT_EQ(editor.arrAbschnitte->size(), 1u);
     EXPECT_EQ(editor.arrAbschnitte->at(0).Nummer, 1001);
 }
+
+TEST_F(SectionDelete, NeverRemovesAnotherSectionThanTheOneShown) {
+    addSections({section(1000), section(1001)});
+    show(1001);
+    editor.intAktuelleNummer = 1005;  // names no section: the lookup would fall back to index 0
+    messages.answer(MsgResult::Yes);
+    click(editor.cmdAbschnittLoeschen);
+    EXPECT_EQ(numbers(), (std::vector<int32_t>{1000, 1001}));
+    EXPECT_EQ(keys(), (std::vector<std::string>{"1000", "1001"}));
+}

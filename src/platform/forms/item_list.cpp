@@ -80,6 +80,19 @@ void ItemList::removeAt(int index) {
     --count_;
 }
 
+void ItemList::assign(std::vector<Row> rows) {
+    blocks_.clear();
+    count_ = static_cast<int>(rows.size());
+    // Half-full blocks leave room for inserts.
+    constexpr std::size_t kFill = kMaxBlock / 2;
+    for (std::size_t first = 0; first < rows.size(); first += kFill) {
+        const auto begin = rows.begin() + static_cast<std::ptrdiff_t>(first);
+        const auto end =
+            rows.begin() + static_cast<std::ptrdiff_t>(std::min(first + kFill, rows.size()));
+        blocks_.emplace_back(std::make_move_iterator(begin), std::make_move_iterator(end));
+    }
+}
+
 void ItemList::clear() {
     blocks_.clear();
     count_ = 0;

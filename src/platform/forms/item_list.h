@@ -45,6 +45,8 @@ class ItemList {
     // Inserts at the position of the list's text order, after equal rows; returns it.
     int insertSorted(std::string text);
     void insertAt(int index, std::string text);  // index == count appends
+    // Replaces every row with the rows given, in their order.
+    void assign(std::vector<Row> rows);
     void removeAt(int index);
     void clear();
 

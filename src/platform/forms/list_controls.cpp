@@ -68,6 +68,14 @@ void ListControl::clear() {
     listCleared();
 }
 
+void ListControl::setRows(std::vector<ItemList::Row> rows) {
+    clear();
+    if (rows.empty()) return;
+    items_.assign(std::move(rows));
+    newIndex_ = items_.count() - 1;
+    notify(Property::ItemInserted, newIndex_);
+}
+
 int ListControl::newIndex() const {
     touch();
     return newIndex_;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/forms/control.h"
 #include "platform/forms/item_list.h"
@@ -28,6 +29,10 @@ class ListControl : public Control {
     void addItem(std::string text, int index);  // error 5 outside 0..ListCount
     void removeItem(int index);                 // error 5 outside the list
     void clear();
+    // Replaces every row at once, as Clear and one AddItem at the end per row
+    // would, without sorting: the rows must already stand in the list's order.
+    // Fires nothing; nothing is selected afterwards.
+    void setRows(std::vector<ItemList::Row> rows);
     int newIndex() const;
 
     int32_t itemData(int index) const;  // error 381 outside the list
