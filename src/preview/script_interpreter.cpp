@@ -6,6 +6,7 @@
 #include "platform/text.h"
 #include "preview/frmStati.h"
 #include "preview/frmVorschau.h"
+#include "preview/status_list.h"
 #include "preview/status_script.h"
 
 namespace {
@@ -17,19 +18,6 @@ using platform::operator""_cp;
 constexpr int kMaxRunsInOneChain = 1000;
 
 const std::string kEndOfAdventure = "Ende";
-
-// The status variables: the rows of the status window's list.
-class StatusList : public status_script::StatusTable {
-  public:
-    explicit StatusList(platform::ListBox& list) : list_(list) {}
-    int rowCount() const override { return list_.listCount(); }
-    std::string rowText(int row) const override { return list_.list(row); }
-    void appendRow(std::string text) override { list_.addItem(std::move(text)); }
-    void replaceRow(int row, std::string text) override { list_.setList(row, std::move(text)); }
-
-  private:
-    platform::ListBox& list_;
-};
 
 // The key of the selected section row; empty when no row is selected.
 std::string selectedKey(frmAbenteuerbuilder& editor) {

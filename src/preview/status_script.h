@@ -11,6 +11,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace status_script {
 
@@ -22,6 +24,19 @@ class StatusTable {
     virtual std::string rowText(int row) const = 0;
     virtual void appendRow(std::string text) = 0;
     virtual void replaceRow(int row, std::string text) = 0;
+};
+
+// Rows held in a plain vector.
+class StatusRows : public StatusTable {
+  public:
+    StatusRows() = default;
+    explicit StatusRows(std::vector<std::string> initial) : rows(std::move(initial)) {}
+    int rowCount() const override { return static_cast<int>(rows.size()); }
+    std::string rowText(int row) const override { return rows.at(row); }
+    void appendRow(std::string text) override { rows.push_back(std::move(text)); }
+    void replaceRow(int row, std::string text) override { rows.at(row) = std::move(text); }
+
+    std::vector<std::string> rows;
 };
 
 // Asked to jump to the section whose key is target; false when no section

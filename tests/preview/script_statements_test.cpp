@@ -13,16 +13,6 @@ namespace {
 using namespace status_script;
 using Rows = std::vector<std::string>;
 
-class RowsTable : public StatusTable {
-  public:
-    explicit RowsTable(Rows rows) : rows(std::move(rows)) {}
-    int rowCount() const override { return static_cast<int>(rows.size()); }
-    std::string rowText(int row) const override { return rows.at(row); }
-    void appendRow(std::string text) override { rows.push_back(std::move(text)); }
-    void replaceRow(int row, std::string text) override { rows.at(row) = std::move(text); }
-    Rows rows;
-};
-
 // How a run ends; Error: it raised a run-time error.
 enum class End { TextSection, Jumped, FollowWeiter, Error };
 
@@ -297,7 +287,7 @@ const Case kCases[] = {
 TEST(ScriptStatements, EachCaseEndsAsExpectedWithTheExpectedRows) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
-        RowsTable table(c.before);
+        StatusRows table(c.before);
         std::string jumped;
         const JumpTo jumpTo = [&](const std::string& target) {
             if (std::find(kSections.begin(), kSections.end(), target) == kSections.end())

@@ -8,12 +8,18 @@
 namespace platform {
 
 std::pair<std::size_t, std::size_t> ItemList::locate(int index) const {
-    std::size_t rest = static_cast<std::size_t>(index);
-    for (std::size_t block = 0; block < blocks_.size(); ++block) {
-        if (rest < blocks_[block].size()) return {block, rest};
-        rest -= blocks_[block].size();
+    const auto wanted = static_cast<std::size_t>(index);
+    // Walk from the last lookup's block, or from an end of the list when that is nearer.
+    if (wanted < cursorStart_ / 2) {
+        forgetCursor();
+    } else if (wanted >= cursorStart_ + (static_cast<std::size_t>(count_) - cursorStart_) / 2) {
+        cursorBlock_ = blocks_.size() - 1;
+        cursorStart_ = static_cast<std::size_t>(count_) - blocks_.back().size();
     }
-    return {blocks_.size(), 0};
+    while (wanted < cursorStart_) cursorStart_ -= blocks_[--cursorBlock_].size();
+    while (wanted >= cursorStart_ + blocks_[cursorBlock_].size())
+        cursorStart_ += blocks_[cursorBlock_++].size();
+    return {cursorBlock_, wanted - cursorStart_};
 }
 
 const ItemList::Row& ItemList::row(int index) const {
@@ -33,6 +39,7 @@ void ItemList::splitIfFull(std::size_t block) {
     std::vector<Row> upper(std::make_move_iterator(middle), std::make_move_iterator(full.end()));
     full.erase(middle, full.end());
     blocks_.insert(blocks_.begin() + static_cast<std::ptrdiff_t>(block) + 1, std::move(upper));
+    forgetCursor();
 }
 
 int ItemList::insertSorted(std::string text) {
@@ -53,6 +60,7 @@ int ItemList::insertSorted(std::string text) {
     for (auto it = blocks_.begin(); it != block; ++it) index += it->size();
     block->insert(position, Row{std::move(text), 0});
     ++count_;
+    forgetCursor();
     splitIfFull(static_cast<std::size_t>(block - blocks_.begin()));
     return static_cast<int>(index);
 }
@@ -69,6 +77,7 @@ void ItemList::insertAt(int index, std::string text) {
     auto& rows = blocks_[block];
     rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(offset), Row{std::move(text), 0});
     ++count_;
+    forgetCursor();
     splitIfFull(block);
 }
 
@@ -78,10 +87,12 @@ void ItemList::removeAt(int index) {
     rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(offset));
     if (rows.empty()) blocks_.erase(blocks_.begin() + static_cast<std::ptrdiff_t>(block));
     --count_;
+    forgetCursor();
 }
 
 void ItemList::assign(std::vector<Row> rows) {
     blocks_.clear();
+    forgetCursor();
     count_ = static_cast<int>(rows.size());
     // Half-full blocks leave room for inserts.
     constexpr std::size_t kFill = kMaxBlock / 2;
@@ -95,6 +106,7 @@ void ItemList::assign(std::vector<Row> rows) {
 
 void ItemList::clear() {
     blocks_.clear();
+    forgetCursor();
     count_ = 0;
 }
 

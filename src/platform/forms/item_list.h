@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -7,7 +8,8 @@
 namespace platform {
 
 // The rows of a list or combo box: text and item data. Kept in blocks so that
-// inserting into a long sorted list stays cheap; row lookups walk the blocks.
+// inserting into a long sorted list stays cheap. A row lookup starts from the
+// block of the previous lookup, so reading the rows in order costs O(1) a row.
 class ItemList {
   public:
     struct Row {
@@ -23,22 +25,23 @@ class ItemList {
     // one walk over the blocks.
     template <class Predicate>
     int findFirst(Predicate matches) const {
-        int index = 0;
-        for (const auto& block : blocks_)
-            for (const Row& row : block) {
-                if (matches(row)) return index;
-                ++index;
-            }
+        std::size_t start = 0;
+        for (const auto& block : blocks_) {
+            const auto found = std::find_if(block.begin(), block.end(), matches);
+            if (found != block.end()) return static_cast<int>(start + (found - block.begin()));
+            start += block.size();
+        }
         return -1;
     }
     template <class Predicate>
     int findLast(Predicate matches) const {
-        int index = count_;
-        for (auto block = blocks_.rbegin(); block != blocks_.rend(); ++block)
-            for (auto row = block->rbegin(); row != block->rend(); ++row) {
-                --index;
-                if (matches(*row)) return index;
-            }
+        std::size_t end = static_cast<std::size_t>(count_);
+        for (auto block = blocks_.rbegin(); block != blocks_.rend(); ++block) {
+            const auto found = std::find_if(block->rbegin(), block->rend(), matches);
+            if (found != block->rend())
+                return static_cast<int>(end - (found - block->rbegin()) - 1);
+            end -= block->size();
+        }
         return -1;
     }
 
@@ -52,11 +55,18 @@ class ItemList {
 
   private:
     static constexpr std::size_t kMaxBlock = 256;
+    // The block that holds the row and the row's offset in it; the index must
+    // lie inside the list.
     std::pair<std::size_t, std::size_t> locate(int index) const;
     void splitIfFull(std::size_t block);
+    // Every change of the blocks sends the next lookup back to the first block.
+    void forgetCursor() const { cursorBlock_ = 0, cursorStart_ = 0; }
 
     std::vector<std::vector<Row>> blocks_;
     int count_ = 0;
+    // The block of the last lookup and the index of its first row.
+    mutable std::size_t cursorBlock_ = 0;
+    mutable std::size_t cursorStart_ = 0;
 };
 
 }  // namespace platform

@@ -146,10 +146,7 @@ const std::string& ComboBox::text() const {
 }
 
 int ComboBox::findExact(const std::string& value) const {
-    const ItemList& items = rows();
-    for (int i = 0; i < items.count(); ++i)
-        if (items.row(i).text == value) return i;
-    return -1;
+    return rows().findFirst([&](const ItemList::Row& row) { return row.text == value; });
 }
 
 void ComboBox::setText(std::string value) {

@@ -1,0 +1,89 @@
+// The rows of a list kept in blocks, checked against a plain vector through
+// inserts, removals and reads in every order, over lists of many blocks.
+#include "platform/forms/item_list.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+using platform::ItemList;
+
+namespace {
+
+// Reads every row in the order given and compares it with the vector.
+void expectRowsInOrder(const ItemList& list, const std::vector<std::string>& expected,
+                       const std::vector<int>& order, const char* what) {
+    ASSERT_EQ(list.count(), static_cast<int>(expected.size())) << what;
+    for (const int index : order)
+        ASSERT_EQ(list.row(index).text, expected[index]) << what << ", row " << index;
+}
+
+void expectSameRows(const ItemList& list, const std::vector<std::string>& expected,
+                    std::mt19937& random) {
+    const int n = static_cast<int>(expected.size());
+    std::vector<int> forward(n), backward(n), strided, shuffled(n);
+    for (int i = 0; i < n; ++i) forward[i] = i, backward[i] = n - 1 - i;
+    for (int start = 0; start < 7 && start < n; ++start)
+        for (int i = start; i < n; i += 7) strided.push_back(i);
+    shuffled = forward;
+    std::shuffle(shuffled.begin(), shuffled.end(), random);
+    expectRowsInOrder(list, expected, forward, "forward");
+    expectRowsInOrder(list, expected, backward, "backward");
+    expectRowsInOrder(list, expected, strided, "strided");
+    expectRowsInOrder(list, expected, shuffled, "shuffled");
+}
+
+}  // namespace
+
+TEST(ItemList, RowsReadInAnyOrderAfterEveryKindOfChange) {
+    std::mt19937 random(7);
+    ItemList list;
+    std::vector<std::string> expected;
+    int made = 0;
+    auto next = [&] { return "Zeile " + std::to_string(made++); };
+
+    // Appends, inserts in the middle and at the front, until blocks split.
+    for (int i = 0; i < 1500; ++i) {
+        const int at = i % 3 == 0 ? static_cast<int>(expected.size())
+                                  : static_cast<int>(random() % (expected.size() + 1));
+        const std::string text = next();
+        list.insertAt(at, text);
+        expected.insert(expected.begin() + at, text);
+        if (i % 250 == 0) {
+            ASSERT_NO_FATAL_FAILURE(expectSameRows(list, expected, random));
+        }
+    }
+    ASSERT_NO_FATAL_FAILURE(expectSameRows(list, expected, random));
+
+    // Removals empty some blocks entirely.
+    for (int i = 0; i < 600; ++i) {
+        const int at = i < 300 ? 0 : static_cast<int>(random() % expected.size());
+        list.removeAt(at);
+        expected.erase(expected.begin() + at);
+        if (i % 100 == 0) {
+            ASSERT_NO_FATAL_FAILURE(expectSameRows(list, expected, random));
+        }
+    }
+    ASSERT_NO_FATAL_FAILURE(expectSameRows(list, expected, random));
+
+    // A row changed through a reference, then the whole list replaced.
+    list.row(400).text = expected[400] = "neu";
+    ASSERT_NO_FATAL_FAILURE(expectSameRows(list, expected, random));
+    std::vector<ItemList::Row> rows;
+    expected.clear();
+    for (int i = 0; i < 1000; ++i) {
+        expected.push_back(next());
+        rows.push_back({expected.back(), i});
+    }
+    list.assign(std::move(rows));
+    ASSERT_NO_FATAL_FAILURE(expectSameRows(list, expected, random));
+    EXPECT_EQ(list.row(999).data, 999);
+
+    list.clear();
+    expected.clear();
+    list.insertAt(0, "allein");
+    expected.push_back("allein");
+    ASSERT_NO_FATAL_FAILURE(expectSameRows(list, expected, random));
+}
