@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "adventure/link_target.h"
 #include "bench_inputs.h"
 #include "platform/forms/application.h"
 #include "platform/forms/list_controls.h"
@@ -145,6 +146,19 @@ void BM_Scan_SectionRowByKey_Baseline_Vector(benchmark::State& state) {
     countRows(state);
 }
 BENCHMARK(BM_Scan_SectionRowByKey_Baseline_Vector)->Unit(benchmark::kMicrosecond);
+
+// --- the row a jump leads to: the section list's first row of the key ---
+
+// The key of the last of n section rows, looked up in a list of n rows.
+void BM_JumpTarget_SectionRowByKey(benchmark::State& state) {
+    const auto count = static_cast<std::size_t>(state.range(0));
+    const std::vector<std::string> rows(sectionRows().begin(), sectionRows().begin() + count);
+    const platform::ListBox& list = listWith(rows);
+    const std::string key = rows.back().substr(0, 4);
+    for (auto _ : state) benchmark::DoNotOptimize(firstRowKeyedBy(list, key));
+    state.counters["rows"] = static_cast<double>(count);
+}
+BENCHMARK(BM_JumpTarget_SectionRowByKey)->Arg(1000)->Arg(9000)->Arg(kRows);
 
 // --- a catalogue row: an editable combo's text selects the row equal to it ---
 

@@ -24,8 +24,7 @@ bool fitsInt16(double value) {
 
 // Selects the last row whose text equals the target exactly, else row 0.
 void selectTarget(ComboBox& box, const std::string& target) {
-    const int match =
-        lastRowWhere(box, [&](const ItemList::Row& row) { return row.text == target; });
+    const int match = lastRowWithText(box, target);
     box.setListIndex(match < 0 ? 0 : match);
 }
 
@@ -41,7 +40,7 @@ void selectReward(ComboBox& box, const std::string& reward) {
             value <= std::numeric_limits<int32_t>::max() &&
             cstr(static_cast<long long>(value)) == wanted) {
             const auto number = static_cast<int32_t>(value);
-            match = lastRowWhere(box, [&](const ItemList::Row& row) { return row.data == number; });
+            match = lastRowWithData(box, number);
         }
     }
     box.setListIndex(match < 0 ? 0 : match);

@@ -7,6 +7,20 @@
 
 namespace platform {
 
+namespace {
+
+std::uint64_t newRevision() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
+}  // namespace
+
+void ItemList::changed() {
+    forgetCursor();
+    revision_ = newRevision();
+}
+
 std::pair<std::size_t, std::size_t> ItemList::locate(int index) const {
     const auto wanted = static_cast<std::size_t>(index);
     // Walk from the last lookup's block, or from an end of the list when that is nearer.
@@ -28,6 +42,7 @@ const ItemList::Row& ItemList::row(int index) const {
 }
 
 ItemList::Row& ItemList::row(int index) {
+    revision_ = newRevision();
     auto [block, offset] = locate(index);
     return blocks_[block][offset];
 }
@@ -39,7 +54,7 @@ void ItemList::splitIfFull(std::size_t block) {
     std::vector<Row> upper(std::make_move_iterator(middle), std::make_move_iterator(full.end()));
     full.erase(middle, full.end());
     blocks_.insert(blocks_.begin() + static_cast<std::ptrdiff_t>(block) + 1, std::move(upper));
-    forgetCursor();
+    changed();
 }
 
 int ItemList::insertSorted(std::string text) {
@@ -60,7 +75,7 @@ int ItemList::insertSorted(std::string text) {
     for (auto it = blocks_.begin(); it != block; ++it) index += it->size();
     block->insert(position, Row{std::move(text), 0});
     ++count_;
-    forgetCursor();
+    changed();
     splitIfFull(static_cast<std::size_t>(block - blocks_.begin()));
     return static_cast<int>(index);
 }
@@ -77,7 +92,7 @@ void ItemList::insertAt(int index, std::string text) {
     auto& rows = blocks_[block];
     rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(offset), Row{std::move(text), 0});
     ++count_;
-    forgetCursor();
+    changed();
     splitIfFull(block);
 }
 
@@ -87,12 +102,12 @@ void ItemList::removeAt(int index) {
     rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(offset));
     if (rows.empty()) blocks_.erase(blocks_.begin() + static_cast<std::ptrdiff_t>(block));
     --count_;
-    forgetCursor();
+    changed();
 }
 
 void ItemList::assign(std::vector<Row> rows) {
     blocks_.clear();
-    forgetCursor();
+    changed();
     count_ = static_cast<int>(rows.size());
     // Half-full blocks leave room for inserts.
     constexpr std::size_t kFill = kMaxBlock / 2;
@@ -106,7 +121,7 @@ void ItemList::assign(std::vector<Row> rows) {
 
 void ItemList::clear() {
     blocks_.clear();
-    forgetCursor();
+    changed();
     count_ = 0;
 }
 

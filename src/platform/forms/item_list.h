@@ -18,6 +18,10 @@ class ItemList {
     };
 
     int count() const { return count_; }
+    // Changes with every change of the rows, non-const row access included, and
+    // never comes back: equal revisions mean equal rows (a copy keeps its
+    // original's revision).
+    std::uint64_t revision() const { return revision_; }
     const Row& row(int index) const;
     Row& row(int index);
 
@@ -61,9 +65,11 @@ class ItemList {
     void splitIfFull(std::size_t block);
     // Every change of the blocks sends the next lookup back to the first block.
     void forgetCursor() const { cursorBlock_ = 0, cursorStart_ = 0; }
+    void changed();
 
     std::vector<std::vector<Row>> blocks_;
     int count_ = 0;
+    std::uint64_t revision_ = 0;
     // The block of the last lookup and the index of its first row.
     mutable std::size_t cursorBlock_ = 0;
     mutable std::size_t cursorStart_ = 0;

@@ -1,0 +1,53 @@
+#include "chain_adventure.h"
+
+#include <string>
+#include <vector>
+
+#include "adventure/frmAbenteuerbuilder.h"
+#include "adventure/section_rows.h"
+#include "adventure/sorted_rows.h"
+
+namespace bench {
+
+namespace {
+
+typAbschnitt chainSection(int index, int count) {
+    typAbschnitt s;
+    s.Nummer = kChainFirstNumber + index;
+    s.Flag = "1";
+    const bool last = index == count - 1;
+    const std::string next = last ? "Ende" : std::to_string(s.Nummer + 1);
+    if (index % 2 == 0 || last) {
+        s.Story = "schritt = true;\r\nzaehler = " + std::to_string(index);
+        s.ZielWeiter = next;
+    } else {
+        s.Story = "and schritt = true, tor = false then " + next + ";\r\n";
+        s.ZielWeiter = "0";
+    }
+    s.Script = "def tor = false";
+    s.Ueberschrift = "Gang " + std::to_string(index);
+    s.Kommentar = "Kette";
+    return s;
+}
+
+}  // namespace
+
+void putChainIntoEditor(int count) {
+    frmAbenteuerbuilder& editor = frmAbenteuerbuilder::instance();
+    if (editor.isLoaded() && editor.intAnzahlAbschnitte == count) return;
+    editor.load();
+    std::vector<typAbschnitt> sections;
+    std::vector<ListRow> rows;
+    for (int index = 0; index < count; ++index) {
+        sections.push_back(chainSection(index, count));
+        const typAbschnitt& s = sections.back();
+        rows.push_back(ListRow{createdRow(std::to_string(s.Nummer), s.Kommentar, s.Story)});
+    }
+    sortInListOrder(rows);
+    editor.lstKnoten.setRows(rows);
+    editor.arrAbschnitte = std::move(sections);
+    editor.intAnzahlAbschnitte = static_cast<int16_t>(count);
+    editor.subFuelleZiele();
+}
+
+}  // namespace bench
