@@ -177,24 +177,29 @@ std::string readContent(TextFileReader& file, AdventureFileContent& content) {
 
 // ---------------------------------------------------------------- writing
 
-// A text as it stands in the file: every line break one LF, every TAB one blank,
-// so no text can end its line or move the columns after it.
-void appendFileText(std::string& line, std::string_view text) {
+// TABs in a text that shares its line with others, or that a reader may take
+// for columns, become blanks; the description has its line to itself.
+enum class Tabs { AsBlanks, Kept };
+
+// A text as it stands in the file: every line break one LF, and with
+// Tabs::AsBlanks every TAB one blank, so no text can end its line or move the
+// columns after it.
+void appendFileText(std::string& line, std::string_view text, Tabs tabs = Tabs::AsBlanks) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (c == '\r') {
             line += '\n';
             if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
         } else {
-            line += c == '\t' ? ' ' : c;
+            line += c == '\t' && tabs == Tabs::AsBlanks ? ' ' : c;
         }
     }
 }
 
-std::string fileText(std::string_view text) {
+std::string fileText(std::string_view text, Tabs tabs = Tabs::AsBlanks) {
     std::string line;
     line.reserve(text.size());
-    appendFileText(line, text);
+    appendFileText(line, text, tabs);
     return line;
 }
 
@@ -279,7 +284,7 @@ void writeAdventureFile(std::string_view path, const AdventureToSave& adventure)
                 file.writeLine(fctZeileUmwandeln(plain));
             };
             put(fileText(trim(adventure.name)));
-            put(fileText(adventure.description));
+            put(fileText(adventure.description, Tabs::Kept));
             put(adventure.locked ? kLockMarker : kLockFiller);
             for (const typAbschnitt& section : adventure.sections) put(sectionLine(section));
             put(fileText(adventure.notes));

@@ -15,7 +15,8 @@ const Rgb kInk{92, 58, 28};
 void paintFrame(Canvas& canvas) {
     const float w = static_cast<float>(canvas.width()), h = static_cast<float>(canvas.height());
     const float cx = w / 2, cy = h / 2;
-    for (auto [inset, thickness] : {std::pair{11.f, 3.f}, std::pair{17.f, 1.2f}}) {
+    for (const auto& line : {std::pair{11.f, 3.f}, std::pair{17.f, 1.2f}}) {
+        const float inset = line.first, thickness = line.second;
         canvas.paint(
             [&](float x, float y) {
                 return std::fabs(roundedBox(x, y, cx, cy, cx - inset, cy - inset, 6)) -
@@ -42,7 +43,8 @@ void paintCompassEmblem(Canvas& canvas) {
     canvas.paint([&](float x, float y) { return ring(x, y, cx, cy, radius * 0.85f, 1.5f); }, kInk,
                  0.22f);
     const float width = radius * 0.16f;
-    for (auto [dx, dy] : {std::pair{1.f, 0.f}, {-1.f, 0.f}, {0.f, 1.f}, {0.f, -1.f}}) {
+    for (const auto& direction : {std::pair{1.f, 0.f}, {-1.f, 0.f}, {0.f, 1.f}, {0.f, -1.f}}) {
+        const float dx = direction.first, dy = direction.second;
         const float tipX = cx + dx * radius * 1.1f, tipY = cy + dy * radius * 1.1f;
         canvas.paint(
             [&](float x, float y) {

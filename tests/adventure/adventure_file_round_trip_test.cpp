@@ -38,7 +38,7 @@ class AdventureRoundTrip : public AdventureFileTest {};
 
 TEST_F(AdventureRoundTrip, ASavedFileLoadedAndSavedAgainIsTheSameByteForByte) {
     editor.txtAbenteuerName.setText(" Die Brücke "_cp);
-    editor.txtBeschreibung.setText("Ein Abenteuer\r\nmit Umlauten: äöüß"_cp);
+    editor.txtBeschreibung.setText("Ein Abenteuer\r\nmit Umlauten:\täöüß"_cp);
     editor.txtNotizen.setText("2024 begonnen\r\nweiter");
     editor.arrAbschnitte =
         std::vector<typAbschnitt>{richSection(1002), richSection(1000), richSection(1002)};
@@ -61,7 +61,7 @@ TEST_F(AdventureRoundTrip, ASavedFileLoadedAndSavedAgainIsTheSameByteForByte) {
     EXPECT_EQ(loaded.Belohnung6, original.Belohnung6);
     EXPECT_EQ(loaded.Verhalten, original.Verhalten);
     EXPECT_EQ(editor.txtAbenteuerName.text(), "Die Brücke"_cp);
-    EXPECT_EQ(editor.txtBeschreibung.text(), "Ein Abenteuer\r\nmit Umlauten: äöüß"_cp);
+    EXPECT_EQ(editor.txtBeschreibung.text(), "Ein Abenteuer\r\nmit Umlauten:\täöüß"_cp);
 }
 
 TEST_F(AdventureRoundTrip, NotesThatReadAsANumberComeBackAsNotes) {

@@ -171,7 +171,7 @@ TEST_F(SavingAnAdventure, KeepsTheLayoutWhateverTabsAndLineBreaksTheTextsHold) {
     const std::vector<std::string> lines = linesOf(folder.read("tabs.adv"));
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[0], "Name mit Tab");
-    EXPECT_EQ(lines[1], "Text mit Tab\nzwei");
+    EXPECT_EQ(lines[1], "Text\tmit Tab\nzwei") << "the description has its line to itself";
     EXPECT_EQ(lines[4], "Notiz mit Tab\n");
     const std::vector<std::string> columns = split(lines[3], "\t");
     ASSERT_EQ(columns.size(), 30u);

@@ -1,0 +1,196 @@
+// Any bytes loaded as an adventure through the editor's "Abenteuer &laden",
+// as a person would. Each input meets the editor showing the same adventure
+// before (the previous adventure). What must hold:
+//  - a refused file shows a message and leaves the editor as it was;
+//  - an accepted file gives one list row per section, and whichever row is
+//    clicked, the fields shown belong to intAktuelleNummer's section;
+//  - saved through "Abenteuer &speichern" and loaded again, it gives the same
+//    adventure.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "adventure/frmAbenteuerbuilder.h"
+#include "fuzz_support.h"
+#include "platform/forms/application.h"
+#include "platform/text.h"
+#include "shell/modMain.h"
+#include "support/driver.h"
+
+namespace {
+
+using fuzz::check;
+
+class CountMessages : public platform::MessageBoxHost {
+  public:
+    platform::MsgResult show(const platform::MessageBoxRequest&) override {
+        ++shown;
+        return platform::MsgResult::OK;
+    }
+    int shown = 0;
+};
+
+class ChosenFile : public platform::FileDialogHost {
+  public:
+    std::optional<std::string> show(const platform::FileDialogRequest&) override { return path; }
+    std::string path;
+};
+
+CountMessages messages;
+ChosenFile dialog;
+
+frmAbenteuerbuilder& openEditor() {
+    static frmAbenteuerbuilder& editor = [&]() -> frmAbenteuerbuilder& {
+        harness::TempProgramFolder& folder = fuzz::programFolder();
+        // A small catalogue, so that the reward lists have cards to select.
+        std::string catalogue = "Kopf\r\nKopf\r\n";
+        for (const char* card : {"1001\t1\t2\t1\tAdler\t5", "2002\t1\t3\t2\tSchildwall\t7"})
+            catalogue += fctZeileUmwandeln(card) + "\r\n";
+        folder.write("Spieldaten/Karten/karten.txt", catalogue);
+        std::string previous;
+        for (const char* line :
+             {"Vorher", "Das Abenteuer davor", "",
+              "1000\tAm Anfang\t0\t\t1001\t0\t0\t0\t1001\t"
+              "\t1001\t\t\t\t\t\tAnfang\t\t\t\t\t\t\t\t\tvorher\tdef a = true\t0\t0\t0",
+              "1001\tDanach\t1\t\t0\t0\t0\t0\tEnde\t\t2002\t\t\t\t\t\tDanach\t\t\t\t\t\t\t\t\t"
+              "\t\t1\t2\t1",
+              "Notizen davor"})
+            previous += fctZeileUmwandeln(line) + "\r\n";
+        folder.write("Spieldaten/Abenteuer/vorher.adv", previous);
+        platform::Application& app = platform::Application::get();
+        app.setMessageBoxHost(&messages);
+        app.setFileDialogHost(&dialog);
+        frmAbenteuerbuilder::instance().show();
+        return frmAbenteuerbuilder::instance();
+    }();
+    return editor;
+}
+
+std::string sectionText(const typAbschnitt& s) {
+    std::string text = std::to_string(s.Nummer);
+    for (const std::string* field :
+         {&s.Story,       &s.Flag,       &s.ZielA,        &s.ZielB,      &s.ZielC,
+          &s.ZielD,       &s.ZielWeiter, &s.Bild,         &s.Belohnung1, &s.Belohnung2,
+          &s.Belohnung3,  &s.Belohnung4, &s.Belohnung5,   &s.Belohnung6, &s.Hintergrund,
+          &s.Spielerdeck, &s.Gegnerdeck, &s.Ueberschrift, &s.AuswahlA,   &s.AuswahlB,
+          &s.AuswahlC,    &s.AuswahlD,   &s.Medaillen,    &s.Kommentar,  &s.Script})
+        text += '\t' + *field;
+    return text + '\t' + std::to_string(s.Schwierigkeit) + '\t' + std::to_string(s.Verhalten) +
+           '\t' + std::to_string(s.Endtyp);
+}
+
+// Everything a load may change, the fields shown included.
+std::vector<std::string> editorState(frmAbenteuerbuilder& e) {
+    std::vector<std::string> state = {e.caption(),
+                                      e.txtAbenteuerName.text(),
+                                      e.txtBeschreibung.text(),
+                                      e.txtNotizen.text(),
+                                      e.txtNummer.text(),
+                                      e.txtUeberschrift.text(),
+                                      e.txtStory.text(),
+                                      e.cboWeiter.text(),
+                                      e.cboBelohnung1.text(),
+                                      std::to_string(e.intAnzahlAbschnitte),
+                                      std::to_string(e.intAktuelleNummer),
+                                      std::to_string(e.lstKnoten.listIndex())};
+    for (int row = 0; row < e.lstKnoten.listCount(); ++row) state.push_back(e.lstKnoten.list(row));
+    if (e.arrAbschnitte)
+        for (const typAbschnitt& s : *e.arrAbschnitte) state.push_back(sectionText(s));
+    return state;
+}
+
+// The section a number names: the first with it, as the editor finds it.
+const typAbschnitt* sectionNumbered(frmAbenteuerbuilder& e, int32_t number) {
+    if (!e.arrAbschnitte) return nullptr;
+    for (const typAbschnitt& s : *e.arrAbschnitte)
+        if (s.Nummer == number) return &s;
+    return nullptr;
+}
+
+// The fields shown belong to the section intAktuelleNummer names.
+void checkShownSection(frmAbenteuerbuilder& e) {
+    const typAbschnitt* s = sectionNumbered(e, e.intAktuelleNummer);
+    if (s == nullptr) return;  // nothing shown yet, or its section is gone
+    check(e.txtNummer.text() == platform::cstr(static_cast<long long>(s->Nummer)),
+          "the number shown is intAktuelleNummer");
+    const std::pair<const platform::TextBox*, const std::string*> texts[] = {
+        {&e.txtUeberschrift, &s->Ueberschrift},
+        {&e.txtKommentar, &s->Kommentar},
+        {&e.txtStory, &s->Story},
+        {&e.txtScript, &s->Script},
+        {&e.txtMedaillen, &s->Medaillen},
+        {&e.txtAuswahlA, &s->AuswahlA},
+        {&e.txtAuswahlB, &s->AuswahlB},
+        {&e.txtAuswahlC, &s->AuswahlC},
+        {&e.txtAuswahlD, &s->AuswahlD},
+        {&e.txtSpielerdeck, &s->Spielerdeck},
+        {&e.txtGegnerdeck, &s->Gegnerdeck},
+        {&e.txtBild, &s->Bild},
+        {&e.txtHintergrund, &s->Hintergrund}};
+    for (const auto& [box, field] : texts)
+        check(box->text() == *field,
+              box->name() + " shows a field of another section than intAktuelleNummer's");
+    check(e.cboFlag.listIndex() == (s->Flag == "1" ? 1 : 0), "the kind shown is the section's");
+    const std::pair<const platform::ComboBox*, const std::string*> links[] = {
+        {&e.cboA, &s->ZielA},
+        {&e.cboB, &s->ZielB},
+        {&e.cboC, &s->ZielC},
+        {&e.cboD, &s->ZielD},
+        {&e.cboWeiter, &s->ZielWeiter}};
+    for (const auto& [box, target] : links)
+        check(box->text() == *target || box->listIndex() == 0,
+              box->name() + " shows another target than its section's, or none");
+}
+
+void load(frmAbenteuerbuilder& e, const std::string& path) {
+    dialog.path = path;
+    harness::click(e.cmdLaden);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    frmAbenteuerbuilder& e = openEditor();
+    harness::TempProgramFolder& folder = fuzz::programFolder();
+    const int messagesBefore = messages.shown;
+    load(e, folder.path("Spieldaten/Abenteuer/vorher.adv"));
+    harness::select(e.lstKnoten, 1);
+    check(messages.shown == messagesBefore && e.intAktuelleNummer == 1001,
+          "the previous adventure is shown");
+    folder.write("Spieldaten/Abenteuer/eingabe.adv", fuzz::bytes(data, size));
+
+    const std::vector<std::string> before = editorState(e);
+    load(e, folder.path("Spieldaten/Abenteuer/eingabe.adv"));
+    if (messages.shown != messagesBefore) {
+        check(editorState(e) == before, "a refused file leaves the editor as it was");
+        return 0;
+    }
+
+    check(e.lstKnoten.listCount() == e.intAnzahlAbschnitte, "one list row per section");
+    checkShownSection(e);
+    for (int row = 0; row < e.lstKnoten.listCount(); ++row) {
+        harness::select(e.lstKnoten, row);
+        checkShownSection(e);
+    }
+
+    if (e.txtAbenteuerName.text().size() < 3) harness::type(e.txtAbenteuerName, "Fuzz");
+    dialog.path = folder.path("Spieldaten/Abenteuer/gespeichert.adv");
+    harness::click(e.cmdSpeichern);
+    check(messages.shown == messagesBefore, "the adventure is saved without a message");
+    std::vector<std::string> saved = editorState(e);
+    load(e, folder.path("Spieldaten/Abenteuer/gespeichert.adv"));
+    check(messages.shown == messagesBefore, "the saved adventure loads without a message");
+    std::vector<std::string> again = editorState(e);
+    check(again.size() == saved.size(), "the same number of rows and sections come back");
+    check(again[1] == platform::trim(saved[1]), "the name comes back, trimmed");
+    check(again[2] == saved[2] && again[3] == saved[3], "description and notes come back");
+    const std::size_t firstRow = 12, firstSection = firstRow + e.lstKnoten.listCount();
+    for (std::size_t i = firstRow; i < firstSection; ++i)
+        check(again[i].substr(again[i].find("; ")) == saved[i].substr(saved[i].find("; ")),
+              "the list rows come back after their number");
+    for (std::size_t i = firstSection; i < again.size(); ++i)
+        check(again[i] == saved[i], "every section comes back field by field");
+    return 0;
+}
