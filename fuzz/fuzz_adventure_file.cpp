@@ -1,8 +1,8 @@
 // The adventure file reader on any bytes: it never crashes or hangs; a refused
 // file gives a message and no content; an accepted file, saved and read
-// again, gives the same adventure (the name trimmed of blanks, notes that
-// begin like a number with the "a" in front), and saving that gives the same
-// bytes once more.
+// again, gives the same adventure (the name trimmed of blanks, the notes with
+// their TABs as blanks and an "a" in front when they begin like a number), and
+// saving that gives the same bytes once more.
 
 #include <cstdint>
 #include <string>
@@ -68,8 +68,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     for (std::size_t i = 0; i < read.rows.size(); ++i)
         check(afterNumber(again.rows[i]) == afterNumber(read.rows[i]),
               "the list rows come back after their number");
-    const std::string expectedNotes = notesNeedMarker(read.notes) ? "a" + read.notes : read.notes;
-    check(again.notes == expectedNotes, "the notes come back");
+    // The notes line must not read as a section line: its TABs are saved as blanks.
+    const std::string notes = platform::replace(read.notes, "\t", " ");
+    check(again.notes == (notesNeedMarker(notes) ? "a" + notes : notes),
+          "the notes come back, TABs as blanks, with an \"a\" before a number");
     check(save(again, folder.path("nochmals.adv")) == saved, "saving again gives the same bytes");
     return 0;
 }

@@ -5,13 +5,17 @@
 //  - an accepted file gives one list row per section, and whichever row is
 //    clicked, the fields shown belong to intAktuelleNummer's section;
 //  - saved through "Abenteuer &speichern" and loaded again, it gives the same
-//    adventure.
+//    adventure (the name trimmed, the notes with their TABs as blanks and an
+//    "a" in front when they begin like a number; an adventure without
+//    sections comes back with the table's empty section 0).
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "adventure/adventure_file.h"
 #include "adventure/frmAbenteuerbuilder.h"
 #include "fuzz_support.h"
 #include "platform/forms/application.h"
@@ -179,17 +183,37 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     dialog.path = folder.path("Spieldaten/Abenteuer/gespeichert.adv");
     harness::click(e.cmdSpeichern);
     check(messages.shown == messagesBefore, "the adventure is saved without a message");
-    std::vector<std::string> saved = editorState(e);
+    const std::vector<std::string> saved = editorState(e);
+    const bool noSection = e.intAnzahlAbschnitte == 0;
     load(e, folder.path("Spieldaten/Abenteuer/gespeichert.adv"));
     check(messages.shown == messagesBefore, "the saved adventure loads without a message");
-    std::vector<std::string> again = editorState(e);
-    check(again.size() == saved.size(), "the same number of rows and sections come back");
+    const std::vector<std::string> again = editorState(e);
     check(again[1] == platform::trim(saved[1]), "the name comes back, trimmed");
-    check(again[2] == saved[2] && again[3] == saved[3], "description and notes come back");
-    const std::size_t firstRow = 12, firstSection = firstRow + e.lstKnoten.listCount();
-    for (std::size_t i = firstRow; i < firstSection; ++i)
-        check(again[i].substr(again[i].find("; ")) == saved[i].substr(saved[i].find("; ")),
-              "the list rows come back after their number");
+    check(again[2] == saved[2], "the description comes back");
+    // The notes line must not read as a section line: its TABs are saved as blanks.
+    const std::string notes = platform::replace(saved[3], "\t", " ");
+    check(again[3] == (notesNeedMarker(notes) ? "a" + notes : notes),
+          "the notes come back, TABs as blanks, with an \"a\" before a number");
+    const std::size_t firstRow = 12;
+    if (noSection) {
+        // An adventure without sections is saved with its table's one empty record.
+        check(e.intAnzahlAbschnitte == 1 && (*e.arrAbschnitte)[0].Nummer == 0,
+              "an adventure without sections comes back with the empty section 0");
+        return 0;
+    }
+    check(again.size() == saved.size(), "the same number of rows and sections come back");
+    // A row begins with the number as the file wrote it ("0500" is saved as
+    // "500"), which may move the row in the sorted list.
+    const std::size_t firstSection = firstRow + e.lstKnoten.listCount();
+    const auto rowsAfterTheirNumber = [&](const std::vector<std::string>& state) {
+        std::vector<std::string> rows;
+        for (std::size_t i = firstRow; i < firstSection; ++i)
+            rows.push_back(state[i].substr(state[i].find("; ")));
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    };
+    check(rowsAfterTheirNumber(again) == rowsAfterTheirNumber(saved),
+          "the list rows come back after their number");
     for (std::size_t i = firstSection; i < again.size(); ++i)
         check(again[i] == saved[i], "every section comes back field by field");
     return 0;

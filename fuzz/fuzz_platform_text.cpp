@@ -63,11 +63,11 @@ void checkNumbers(std::string_view text) {
         check(numeric || error == platform::err::TypeMismatch, "no number is error 13");
     }
     const int asBool = errorOf([&] { platform::toBool(text); });
-    check(asBool == 0 || asBool == platform::err::TypeMismatch, "toBool fails with error 13");
-    check(!numeric || asBool == asDouble, "every number that converts is a truth value");
+    check(numeric ? asBool == asDouble : asBool == 0 || asBool == platform::err::TypeMismatch,
+          "a number is a truth value when it converts; toBool fails with error 13 else");
     if (asDouble != 0) return;
     const double floor = platform::intFloor(value);
-    check(floor <= value && (std::isinf(value) || value - floor < 1), "intFloor is the floor");
+    check(floor == value || (floor < value && floor + 1 > value), "intFloor is the floor");
     if (floor == value && std::fabs(value) <= 2147483647.0) {
         int32_t whole = 0;
         check(errorOf([&] { whole = platform::toInt32(value); }) == 0 && whole == value,
