@@ -22,6 +22,10 @@ using qtfront::FormView;
 
 namespace {
 
+// Code that lets pending messages run again and again (a chain of script
+// sections) repaints the windows at most this often, and once at its end.
+constexpr int kPaintIntervalMs = 40;
+
 // Counts a guard up for the lifetime of a scope.
 class GuardScope {
   public:
@@ -48,6 +52,10 @@ QtFrontEnd::QtFrontEnd()
     fileDialogs_->afterClose = [this] { giveFocusToModel(); };
     QObject::connect(qApp, &QApplication::focusChanged, &context_,
                      [this](QWidget*, QWidget* now) { qtFocusChanged(now); });
+    paintWhenIdle_.setSingleShot(true);
+    QObject::connect(&paintWhenIdle_, &QTimer::timeout, &context_, [this] {
+        if (!runningPendingEvents_) setPainting(true);
+    });
 }
 
 QtFrontEnd::~QtFrontEnd() {
@@ -59,6 +67,8 @@ QtFrontEnd::~QtFrontEnd() {
     ++focusGuard_;
     ++activationGuard_;
     QObject::disconnect(qApp, nullptr, &context_, nullptr);
+    paintWhenIdle_.stop();
+    setPainting(true);
     const auto views = std::move(views_);
     views_.clear();
     // Children first: their sub-windows live in the frame's client area.
@@ -195,8 +205,29 @@ void QtFrontEnd::programEnded() {
     if (onProgramEnded) onProgramEnded();
 }
 
+// Every call lets the pending messages run, the user's input included. Painting
+// every window each time would cost far more than the work between two calls,
+// so the windows paint at most once an interval, and again as soon as the
+// program's own event loop runs, when the calls have stopped coming.
 void QtFrontEnd::processPendingEvents() {
+    const bool paintNow = !lastPaint_.isValid() || lastPaint_.hasExpired(kPaintIntervalMs);
+    setPainting(paintNow);
+    if (paintNow) lastPaint_.start();
+    runningPendingEvents_ = true;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    runningPendingEvents_ = false;
+    if (!paintNow) paintWhenIdle_.start(0);
+}
+
+// Held back, the shown windows drop what code asks them to paint; when painting
+// resumes they paint all of themselves at once, before anything can hold them
+// back again.
+void QtFrontEnd::setPainting(bool on) {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->updatesEnabled() == on || (!on && !window->isVisible())) continue;
+        window->setUpdatesEnabled(on);
+        if (on && window->isVisible()) window->repaint();
+    }
 }
 
 // --- the user does ---

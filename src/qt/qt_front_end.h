@@ -3,7 +3,9 @@
 // The Qt 6 front end: shows every loaded form as real widgets and keeps the
 // widgets and the forms model in step.
 
+#include <QElapsedTimer>
 #include <QObject>
+#include <QTimer>
 #include <functional>
 #include <map>
 #include <memory>
@@ -70,6 +72,8 @@ class QtFrontEnd final : public platform::FormsObserver, public platform::EventP
     void subWindowActivated(QWidget* subWindow);
     void giveFocusToModel();
     void discard(qtfront::FormView* view);
+    // Lets the windows paint what changed, or holds their painting back.
+    void setPainting(bool on);
 
     QObject context_;
     std::unique_ptr<qtfront::QtMessageBoxHost> messageBoxes_;
@@ -77,6 +81,11 @@ class QtFrontEnd final : public platform::FormsObserver, public platform::EventP
     std::map<const platform::Form*, qtfront::FormView*> views_;
     int focusGuard_ = 0;
     int activationGuard_ = 0;
+    // Painting between pending-message runs: when the windows last painted,
+    // and the timer that lets them paint as soon as the runs stop coming.
+    QElapsedTimer lastPaint_;
+    QTimer paintWhenIdle_;
+    bool runningPendingEvents_ = false;
 };
 
 // Creates the QApplication with Qt's German texts, sets the program folder from
