@@ -188,17 +188,29 @@ TEST_F(LoadingAFileItCannotTake, ShowsOneSentenceNamingTheFileAndKeepsTheEditor)
     }
 }
 
-TEST_F(LoadingAFileItCannotTake, ThatCannotBeOpened) {
-    loadFrom(folder.path("fehlt.adv"));
-    EXPECT_EQ(messages.onlyPrompt(),
-              "Die Datei „fehlt.adv“ kann nicht gelesen werden: Datei nicht gefunden."_cp);
-    messages.clear();
+// Only an ordinary file is read: a pipe would wait for ever, a device never end.
+TEST_F(LoadingAFileItCannotTake, ThatCannotBeOpenedOrIsNoOrdinaryFile) {
     folder.write("ordner.adv/darin", "");
-    loadFrom(folder.path("ordner.adv"));
-    EXPECT_EQ(
-        messages.onlyPrompt(),
-        "Die Datei „ordner.adv“ kann nicht gelesen werden: Fehler beim Zugriff auf Pfad/Datei."_cp);
-    EXPECT_EQ(editorState(), before);
+    folder.makePipe("pipe.adv");
+    const struct {
+        std::string chosen;
+        std::string shown;
+    } cases[] = {
+        {folder.path("fehlt.adv"),
+         "Die Datei „fehlt.adv“ kann nicht gelesen werden: Datei nicht gefunden."_cp},
+        {folder.path("ordner.adv"),
+         "Die Datei „ordner.adv“ kann nicht gelesen werden: Fehler beim Zugriff auf Pfad/Datei."_cp},
+        {folder.path("pipe.adv"),
+         "Die Datei „pipe.adv“ kann nicht gelesen werden: Fehler beim Zugriff auf Pfad/Datei."_cp},
+        {"/dev/zero",
+         "Die Datei „zero“ kann nicht gelesen werden: Fehler beim Zugriff auf Pfad/Datei."_cp},
+    };
+    for (const auto& c : cases) {
+        loadFrom(c.chosen);
+        EXPECT_EQ(messages.onlyPrompt(), c.shown);
+        EXPECT_EQ(editorState(), before);
+        messages.clear();
+    }
 }
 
 TEST_F(LoadingAFileItCannotTake, ThatIsLockedRefusesItAndKeepsTheEditor) {
