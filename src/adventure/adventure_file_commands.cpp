@@ -37,17 +37,17 @@ void frmAbenteuerbuilder::cmdSpeichern_Click() {
     try {
         const std::string path = askForAdventureFile(CommonDialog1, FileDialogMode::Save);
         if (path.empty()) return;
-        // Notes that begin like a number would pass for a section line.
-        const bool marked = notesNeedMarker(txtNotizen.text());
-        const std::string notes = marked ? "a" + txtNotizen.text() : txtNotizen.text();
         std::span<const typAbschnitt> sections;
         if (arrAbschnitte) sections = *arrAbschnitte;
-        writeAdventureFile(withAdventureExtension(path), {.name = txtAbenteuerName.text(),
-                                                          .description = txtBeschreibung.text(),
-                                                          .locked = bolTeammitglied,
-                                                          .sections = sections,
-                                                          .notes = notes});
-        if (marked) txtNotizen.setText(notes);
+        // Notes that begin like a number would pass for a section line: they
+        // are saved with an "a" in front, which the notes box shows from then on.
+        const bool marked =
+            writeAdventureFile(withAdventureExtension(path), {.name = txtAbenteuerName.text(),
+                                                              .description = txtBeschreibung.text(),
+                                                              .locked = bolTeammitglied,
+                                                              .sections = sections,
+                                                              .notes = txtNotizen.text()});
+        if (marked) txtNotizen.setText("a" + txtNotizen.text());
     } catch (const RuntimeError& error) {
         reportFileCommandError(error);
     }
