@@ -87,5 +87,8 @@ void frmAbenteuerbuilder::cmdLaden_Click() {
     for (std::string& row : adventure.rows) lstKnoten.addItem(std::move(row));
     txtNotizen.setText(std::move(adventure.notes));
     subFuelleZiele();
+    // Nothing of the previous adventure stays in the fields: they show the
+    // first section, or nothing when the file has none the editor can show.
+    showNoSection();
     if (lstKnoten.listCount() > 0) lstKnoten.setListIndex(0);
 }

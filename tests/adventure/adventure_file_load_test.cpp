@@ -136,11 +136,49 @@ TEST_F(LoadingAnAdventure, WithoutSectionLinesLeavesTheEmptyRecordAndNoRow) {
     EXPECT_EQ(editor.lstKnoten.listIndex(), -1);
 }
 
-TEST_F(LoadingAnAdventure, OfTheEmptyRecordGivesSectionZeroWhoseRowShowsNothing) {
+TEST_F(LoadingAnAdventure, OfTheEmptyRecordGivesSectionZeroWhoseRowShowsIt) {
     loadFile("null.adv", {"Null", "", kFiller, emptySectionLine("0"), "Notiz"});
     EXPECT_EQ(editor.intAnzahlAbschnitte, 1);
     EXPECT_EQ(editor.lstKnoten.list(0), "0; " + std::string(15, ' ') + "; ");
     EXPECT_EQ(editor.lstKnoten.listIndex(), 0);
+    EXPECT_EQ(editor.txtNummer.text(), "0");
+    EXPECT_EQ(editor.intAktuelleNummer, 0);
+}
+
+// After a load the fields show the selected section or are empty, so leaving
+// them never writes a text of the previous adventure into the new one.
+TEST_F(LoadingAnAdventure, NoTextOfThePreviousAdventureReachesTheNewOne) {
+    const std::string section1500 = sectionLineWith("1500", {{1, "neuer Text"}, {16, "neu"}});
+    const struct {
+        const char* first;
+        std::vector<std::string> sectionLines;
+    } cases[] = {
+        {"the section 0 of an empty adventure", {emptySectionLine("0"), section1500}},
+        {"a row that names no section", {sectionLineWith("10000", {}), section1500}},
+        {"no section at all", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        loadFile("alt.adv", {"Alt", "", kFiller,
+                             sectionLineWith("1500", {{1, "alter Text"}, {16, "alt"}}), "Notiz"});
+        ASSERT_EQ(editor.txtUeberschrift.text(), "alt");
+        std::vector<std::string> lines = {"Neu", "", kFiller};
+        lines.insert(lines.end(), c.sectionLines.begin(), c.sectionLines.end());
+        lines.push_back("Notiz");
+        loadFile("neu.adv", lines);
+
+        EXPECT_EQ(editor.txtNummer.text(), "0");
+        EXPECT_EQ(editor.txtUeberschrift.text(), "");
+        EXPECT_EQ(editor.txtStory.text(), "");
+        focus(editor.txtUeberschrift);
+        focus(editor.txtStory);
+        focus(editor.lstKnoten);
+        for (const typAbschnitt& record : *editor.arrAbschnitte) {
+            EXPECT_NE(record.Ueberschrift, "alt") << record.Nummer;
+            EXPECT_NE(record.Story, "alter Text") << record.Nummer;
+        }
+        EXPECT_TRUE(messages.shown().empty());
+    }
 }
 
 class LoadingAFileItCannotTake : public LoadingAnAdventure {
