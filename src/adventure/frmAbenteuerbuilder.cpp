@@ -78,6 +78,18 @@ void showInPreview(frmVorschau& preview, const typAbschnitt& section) {
     preview.imgBeenden.setVisible(weiter == "Ende");
 }
 
+// Names the catalogue files that could not be read, all in one message.
+void reportSkippedCatalogueFiles(const std::vector<std::string>& names) {
+    if (names.empty()) return;
+    std::string quoted;
+    for (const std::string& name : names)
+        quoted += (quoted.empty() ? "„"_cp : ", „"_cp) + name + "“"_cp;
+    msgBox(names.size() == 1 ? "Die Kartendatei " + quoted +
+                                   " kann nicht gelesen werden und wird übersprungen."_cp
+                             : "Die Kartendateien " + quoted +
+                                   " können nicht gelesen werden und werden übersprungen."_cp);
+}
+
 }  // namespace
 
 void frmAbenteuerbuilder::Form_Load() {
@@ -86,21 +98,26 @@ void frmAbenteuerbuilder::Form_Load() {
     intAnzahlAbschnitte = 0;
     arrAbschnitte.reset();
     cboFlag.setListIndex(0);
-    fillRewardLists();
+    const std::vector<std::string> skipped = fillRewardLists();
     subFuelleZiele();
+    // Told once the window is complete.
+    reportSkippedCatalogueFiles(skipped);
 }
 
 // Every reward list offers the empty row (no reward, card number 0) and every
-// card of the catalogue; the catalogue is read once for all six.
-void frmAbenteuerbuilder::fillRewardLists() {
+// card of the catalogue; the catalogue is read once for all six. A file that
+// cannot be read is skipped, and the editor opens with the others; the
+// result names the skipped files.
+std::vector<std::string> frmAbenteuerbuilder::fillRewardLists() {
+    RewardCards catalogue = readRewardCards(programFolder() + "/Spieldaten/Karten");
     std::vector<ListRow> rows{ListRow{"", 0}};
-    std::vector<ListRow> cards = readRewardCards(programFolder() + "/Spieldaten/Karten");
-    rows.insert(rows.end(), std::make_move_iterator(cards.begin()),
-                std::make_move_iterator(cards.end()));
+    rows.insert(rows.end(), std::make_move_iterator(catalogue.cards.begin()),
+                std::make_move_iterator(catalogue.cards.end()));
     sortInListOrder(rows);
     for (ComboBox* box : {&cboBelohnung1, &cboBelohnung2, &cboBelohnung3, &cboBelohnung4,
                           &cboBelohnung5, &cboBelohnung6})
         box->setRows(rows);
+    return std::move(catalogue.skippedFiles);
 }
 
 void frmAbenteuerbuilder::subFuelleZiele() {

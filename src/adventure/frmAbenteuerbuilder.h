@@ -219,7 +219,7 @@ class frmAbenteuerbuilder : public platform::GlobalForm<frmAbenteuerbuilder> {
     void wireHandlers();
 
     // --- display ---
-    void fillRewardLists();
+    std::vector<std::string> fillRewardLists();
     // The table index of the section a row of lstKnoten stands for, or -1.
     int sectionIndexOfRow(int row);
     void showSection(const typAbschnitt& section);

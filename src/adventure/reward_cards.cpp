@@ -40,6 +40,8 @@ std::optional<ListRow> rewardCard(std::string_view line) {
     return ListRow{std::string(line.substr(startOfName, endOfName - startOfName)), *number};
 }
 
+// The file is read whole before its cards count, so a file that fails part
+// way adds none.
 void readCatalogueFile(const std::string& path, std::vector<ListRow>& cards) {
     platform::TextFileReader file(path);
     for (int header = 0; header < 2; ++header) {
@@ -54,10 +56,15 @@ void readCatalogueFile(const std::string& path, std::vector<ListRow>& cards) {
 
 }  // namespace
 
-std::vector<ListRow> readRewardCards(std::string_view catalogueFolder) {
-    std::vector<ListRow> cards;
+RewardCards readRewardCards(std::string_view catalogueFolder) {
+    RewardCards result;
     const std::string folder(catalogueFolder);
-    for (const std::string& name : platform::listFiles(folder))
-        readCatalogueFile(folder + "/" + name, cards);
-    return cards;
+    for (const std::string& name : platform::listFiles(folder)) {
+        try {
+            readCatalogueFile(folder + "/" + name, result.cards);
+        } catch (const platform::RuntimeError&) {
+            result.skippedFiles.push_back(name);
+        }
+    }
+    return result;
 }
