@@ -4,6 +4,7 @@
 
 #include "adventure/reward_cards.h"
 #include "adventure/sorted_rows.h"
+#include "deck/card_catalogue.h"
 #include "platform/convert.h"
 #include "platform/filesystem.h"
 #include "platform/runtime_error.h"
@@ -94,7 +95,7 @@ void frmAbenteuerbuilder::Form_Load() {
 // card of the catalogue; the catalogue is read once for all six.
 void frmAbenteuerbuilder::fillRewardLists() {
     std::vector<ListRow> rows{ListRow{"", 0}};
-    std::vector<ListRow> cards = readRewardCards(programFolder() + "/Spieldaten/Karten");
+    std::vector<ListRow> cards = readRewardCards(catalogueFolder(programFolder()));
     rows.insert(rows.end(), std::make_move_iterator(cards.begin()),
                 std::make_move_iterator(cards.end()));
     sortInListOrder(rows);
