@@ -35,6 +35,8 @@ void designCardPanel(const CardPanel& panel) {
         text.label.setCaption(text.caption);
         text.label.place(text.left, text.top, text.width, text.height);
         text.label.setBorder(text.border);
+        // The captions overlap their neighbours a little: the frame shows through.
+        text.label.setTransparent(!text.border);
     }
     panel.picKarte.placeIn(panel.Frame2);
     panel.picKarte.place(5220, 120, 2910, 4035);
