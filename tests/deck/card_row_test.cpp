@@ -158,6 +158,7 @@ const std::vector<RowCase>& rowCases() {
         {"a kind that is no number", {{5, "w"}}, "<none>"},
         {"a first colour that is no number", {{8, "Him"}}, "<none>"},
         {"an empty third colour", {{12, ""}}, "<none>"},
+        {"a code beyond any number", {{3, "1E999"}}, "<none>"},
     };
     return cases;
 }

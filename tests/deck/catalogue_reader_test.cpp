@@ -16,11 +16,12 @@ TEST_F(CatalogueReader, ReadsEveryFileInListingOrderEveryLineTransformedAfterThe
     folder.write("Spieldaten/Karten/b.txt", "Kopf B\r\nKopf B2\r\n2001\tNopq\r\n2002\r\n");
     folder.write("Spieldaten/Karten/a.txt",
                  "Kopf A\r\nKopf A2\r\n1001\t\xE4\xDF\t09 Nopq!\r\n\r\n1002 k");
-    folder.write("Spieldaten/Karten/B_gross.txt", "nur\r\nKopf\r\n");
+    folder.write("Spieldaten/Karten/B_gross.txt", "nur\r\nKopf\r\n0001\r\n");
     folder.write("Spieldaten/Karten/.versteckt", "Kopf\r\nKopf\r\n9999\r\n");
     open();
-    EXPECT_EQ(deck.arrKarten, (std::vector<std::string>{"1001\t\xE4\xDF\t09 Abcd!", "", "1002 x",
-                                                        "2001\tAbcd", "2002"}));
+    // Capitals come first in the listing's byte order.
+    EXPECT_EQ(deck.arrKarten, (std::vector<std::string>{"0001", "1001\t\xE4\xDF\t09 Abcd!", "",
+                                                        "1002 x", "2001\tAbcd", "2002"}));
     EXPECT_TRUE(messages.shown().empty());
 }
 

@@ -140,4 +140,9 @@ TEST_F(DeckBuilderTest, AltMReachesTheButtonBelowTheClientArea) {
     userinput::wait(300);  // the button's animated click
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(Application::get().focusedControl(), &deck.Command3);
+    // Tab reaches it from "&Exit" too.
+    deck.cmdExit.setFocus();
+    userinput::pressKey(Qt::Key_Tab);
+    EXPECT_EQ(Application::get().focusedControl(), &deck.Command3);
+    EXPECT_EQ(clicks, 1);
 }
