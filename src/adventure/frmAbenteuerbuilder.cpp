@@ -6,6 +6,7 @@
 
 #include "adventure/reward_cards.h"
 #include "adventure/sorted_rows.h"
+#include "deck/card_catalogue.h"
 #include "platform/convert.h"
 #include "platform/filesystem.h"
 #include "platform/runtime_error.h"
@@ -78,18 +79,6 @@ void showInPreview(frmVorschau& preview, const typAbschnitt& section) {
     preview.imgBeenden.setVisible(weiter == "Ende");
 }
 
-// Names the catalogue files that could not be read, all in one message.
-void reportSkippedCatalogueFiles(const std::vector<std::string>& names) {
-    if (names.empty()) return;
-    std::string quoted;
-    for (const std::string& name : names)
-        quoted += (quoted.empty() ? "„"_cp : ", „"_cp) + name + "“"_cp;
-    msgBox(names.size() == 1 ? "Die Kartendatei " + quoted +
-                                   " kann nicht gelesen werden und wird übersprungen."_cp
-                             : "Die Kartendateien " + quoted +
-                                   " können nicht gelesen werden und werden übersprungen."_cp);
-}
-
 }  // namespace
 
 void frmAbenteuerbuilder::Form_Load() {
@@ -98,18 +87,18 @@ void frmAbenteuerbuilder::Form_Load() {
     intAnzahlAbschnitte = 0;
     arrAbschnitte.reset();
     cboFlag.setListIndex(0);
-    const std::vector<std::string> skipped = fillRewardLists();
+    const std::vector<CatalogueFailure> skipped = fillRewardLists();
     subFuelleZiele();
     // Told once the window is complete.
-    reportSkippedCatalogueFiles(skipped);
+    reportUnreadableCatalogueFiles(skipped);
 }
 
 // Every reward list offers the empty row (no reward, card number 0) and every
 // card of the catalogue; the catalogue is read once for all six. A file that
 // cannot be read is skipped, and the editor opens with the others; the
 // result names the skipped files.
-std::vector<std::string> frmAbenteuerbuilder::fillRewardLists() {
-    RewardCards catalogue = readRewardCards(programFolder() + "/Spieldaten/Karten");
+std::vector<CatalogueFailure> frmAbenteuerbuilder::fillRewardLists() {
+    RewardCards catalogue = readRewardCards(catalogueFolder(programFolder()));
     std::vector<ListRow> rows{ListRow{"", 0}};
     rows.insert(rows.end(), std::make_move_iterator(catalogue.cards.begin()),
                 std::make_move_iterator(catalogue.cards.end()));
@@ -117,7 +106,7 @@ std::vector<std::string> frmAbenteuerbuilder::fillRewardLists() {
     for (ComboBox* box : {&cboBelohnung1, &cboBelohnung2, &cboBelohnung3, &cboBelohnung4,
                           &cboBelohnung5, &cboBelohnung6})
         box->setRows(rows);
-    return std::move(catalogue.skippedFiles);
+    return std::move(catalogue.unreadable);
 }
 
 void frmAbenteuerbuilder::subFuelleZiele() {

@@ -3,11 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "deck/card_catalogue.h"
 #include "platform/convert.h"
-#include "platform/filesystem.h"
 #include "platform/runtime_error.h"
-#include "platform/textfile.h"
-#include "shell/modMain.h"
 
 namespace {
 
@@ -40,31 +38,13 @@ std::optional<ListRow> rewardCard(std::string_view line) {
     return ListRow{std::string(line.substr(startOfName, endOfName - startOfName)), *number};
 }
 
-// The file is read whole before its cards count, so a file that fails part
-// way adds none.
-void readCatalogueFile(const std::string& path, std::vector<ListRow>& cards) {
-    platform::TextFileReader file(path);
-    for (int header = 0; header < 2; ++header) {
-        if (file.atEnd()) return;
-        file.readLine();
-    }
-    while (!file.atEnd()) {
-        if (std::optional<ListRow> card = rewardCard(fctZeileUmwandeln(file.readLine())))
-            cards.push_back(std::move(*card));
-    }
-}
-
 }  // namespace
 
 RewardCards readRewardCards(std::string_view catalogueFolder) {
-    RewardCards result;
-    const std::string folder(catalogueFolder);
-    for (const std::string& name : platform::listFiles(folder)) {
-        try {
-            readCatalogueFile(folder + "/" + name, result.cards);
-        } catch (const platform::RuntimeError&) {
-            result.skippedFiles.push_back(name);
-        }
-    }
+    Catalogue catalogue = readCatalogue(catalogueFolder);
+    RewardCards result{.cards = {}, .unreadable = std::move(catalogue.unreadable)};
+    for (const std::string& line : catalogue.lines)
+        if (std::optional<ListRow> card = rewardCard(line))
+            result.cards.push_back(std::move(*card));
     return result;
 }
