@@ -148,8 +148,8 @@ void frmAbenteuerbuilder::lstKnoten_Click() {
 // A row stands for the section whose number stands before its first "; ":
 // the first four characters of a row made from a four-digit number, "0" of
 // the row of the empty section an empty adventure saves. The index of the
-// first section with that number, or -1 when none has it or the number lies
-// outside the range of the current section's number.
+// first section with that number, or -1 when none has it or the number does
+// not fit intAktuelleNummer.
 int frmAbenteuerbuilder::sectionIndexOfRow(int row) {
     if (intAnzahlAbschnitte == 0 || !arrAbschnitte) return -1;
     const std::string key = left(lstKnoten.list(row), 4);
