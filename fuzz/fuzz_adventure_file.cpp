@@ -29,12 +29,11 @@ std::string_view afterNumber(std::string_view row) {
 
 // Saves as the editor does and returns the file's bytes.
 std::string save(const AdventureFileContent& content, const std::string& path) {
-    const std::string notes = notesNeedMarker(content.notes) ? "a" + content.notes : content.notes;
     writeAdventureFile(path, {.name = content.name,
                               .description = content.description,
                               .locked = content.locked,
                               .sections = content.sections,
-                              .notes = notes});
+                              .notes = content.notes});
     return fuzz::programFolder().read(platform::bareFileName(path));
 }
 

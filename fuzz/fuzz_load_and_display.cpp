@@ -113,10 +113,17 @@ const typAbschnitt* sectionNumbered(frmAbenteuerbuilder& e, int32_t number) {
     return nullptr;
 }
 
-// The fields shown belong to the section intAktuelleNummer names.
+// The fields shown belong to the section intAktuelleNummer names, or show no
+// section at all: the number 0, every text empty, no kind selected.
 void checkShownSection(frmAbenteuerbuilder& e) {
+    if (e.cboFlag.listIndex() < 0) {
+        check(e.txtNummer.text() == "0" && e.txtUeberschrift.text().empty() &&
+                  e.txtStory.text().empty() && e.cboWeiter.listIndex() < 0,
+              "fields that show no section are empty");
+        return;
+    }
     const typAbschnitt* s = sectionNumbered(e, e.intAktuelleNummer);
-    if (s == nullptr) return;  // nothing shown yet, or its section is gone
+    check(s != nullptr, "the section shown is in the table");
     check(e.txtNummer.text() == platform::cstr(static_cast<long long>(s->Nummer)),
           "the number shown is intAktuelleNummer");
     const std::pair<const platform::TextBox*, const std::string*> texts[] = {

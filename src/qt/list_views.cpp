@@ -9,6 +9,7 @@
 #include "platform/forms/list_controls.h"
 #include "qt/control_view_factory.h"
 #include "qt/row_list_model.h"
+#include "qt/tab_stop_delegate.h"
 #include "qt/text_conversion.h"
 
 namespace qtfront {
@@ -68,6 +69,7 @@ class ListBoxView final : public ListControlView {
         view_->setWordWrap(false);
         auto* rows = new RowListModel(list.rows(), /*expandTabs=*/true, view_);
         view_->setModel(rows);
+        view_->setItemDelegate(new TabStopDelegate(view_));
         watchRows(rows);
         QObject::connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, view_,
                          [this](const QModelIndex& current) { userPicked(current); });

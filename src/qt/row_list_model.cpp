@@ -2,6 +2,7 @@
 
 #include <QTimer>
 
+#include "qt/tab_stop_delegate.h"
 #include "qt/text_conversion.h"
 
 namespace qtfront {
@@ -15,8 +16,9 @@ int RowListModel::rowCount(const QModelIndex& parent) const {
 
 QVariant RowListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rows_.count()) return {};
-    if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
+    if (role != Qt::DisplayRole && role != Qt::EditRole && role != kTabbedTextRole) return {};
     const std::string& text = rows_.row(index.row()).text;
+    if (role == kTabbedTextRole) return toTabbedRowText(text);
     return role == Qt::DisplayRole && expandTabs_ ? toListRowText(text) : toQString(text);
 }
 

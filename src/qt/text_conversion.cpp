@@ -79,6 +79,13 @@ int modelPosition(std::string_view cp1252, int displayPosition) {
     return static_cast<int>(i);
 }
 
+QString toTabbedRowText(std::string_view cp1252) {
+    std::string shown(cp1252);
+    for (char& c : shown)
+        if (c == '\r' || c == '\n') c = ' ';
+    return toQString(shown);
+}
+
 QString toListRowText(std::string_view cp1252) {
     std::string expanded;
     expanded.reserve(cp1252.size() + 16);
