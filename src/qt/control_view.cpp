@@ -46,7 +46,8 @@ void ControlView::apply(Property property, int /*index*/) {
             break;
         }
         case Property::Visible:
-            w->setVisible(control_.visible());
+            visibilityHeld_ = heldBack();
+            if (!visibilityHeld_) w->setVisible(control_.visible());
             break;
         case Property::Enabled:
             w->setEnabled(control_.enabled());
@@ -74,6 +75,15 @@ void ControlView::apply(Property property, int /*index*/) {
         default:
             break;
     }
+}
+
+bool ControlView::heldBack() const {
+    QWidget* w = widget();
+    return w != nullptr && !w->updatesEnabled();
+}
+
+void ControlView::catchUp() {
+    if (visibilityHeld_) apply(Property::Visible, -1);
 }
 
 void ControlView::applyGeometry() {

@@ -39,6 +39,8 @@ class ControlView {
     // Brings the widget in line with the model (all of it, or one property).
     void applyAll();
     virtual void apply(platform::Property property, int index);
+    // Does what waited while the window's painting was held back.
+    virtual void catchUp();
 
   protected:
     // Runs what the user did, unless the form is on its way out; then `reflect`
@@ -52,6 +54,10 @@ class ControlView {
     virtual bool paintsBackground() const { return false; }
     // Called by applyAll() after the common properties.
     virtual void applyOwn() {}
+    // True while the window's painting is held back. Work that asks the window
+    // system where the mouse is (showing a widget, scrolling a list) waits
+    // until then: on a display each such question is a round trip.
+    bool heldBack() const;
 
   private:
     void applyGeometry();
@@ -59,6 +65,7 @@ class ControlView {
 
     FormView& form_;
     platform::Control& control_;
+    bool visibilityHeld_ = false;
 };
 
 }  // namespace qtfront

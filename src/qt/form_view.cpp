@@ -79,6 +79,10 @@ void FormView::detach() {
     if (QWidget* w = window()) w->hide();
 }
 
+void FormView::catchUp() {
+    for (const auto& entry : views_) entry.second->catchUp();
+}
+
 ControlView* FormView::viewOf(const Control& control) const {
     auto it = views_.find(&control);
     return it == views_.end() ? nullptr : it->second.get();

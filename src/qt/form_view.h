@@ -53,6 +53,8 @@ class FormView : public QObject {
     void activate();
     void apply(platform::FormProperty property);
     void apply(platform::Control& control, platform::Property property, int index);
+    // Does what the controls held back while the window's painting was.
+    void catchUp();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -96,14 +96,27 @@ class ListBoxView final : public ListControlView {
         if (row < 0) {
             selection->clear();
         } else {
-            const QModelIndex target = view_->model()->index(row, 0);
-            selection->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect);
-            view_->scrollTo(target);
+            // The list scrolls to the row below, not on its own.
+            view_->setAutoScroll(false);
+            selection->setCurrentIndex(view_->model()->index(row, 0),
+                                       QItemSelectionModel::ClearAndSelect);
+            view_->setAutoScroll(true);
+            scrollToCurrent();
         }
         applying_ = false;
     }
 
+    void catchUp() override {
+        ListControlView::catchUp();
+        if (scrollHeld_) scrollToCurrent();
+    }
+
   private:
+    void scrollToCurrent() {
+        scrollHeld_ = heldBack();
+        if (!scrollHeld_) view_->scrollTo(view_->currentIndex());
+    }
+
     void userPicked(const QModelIndex& current) {
         if (applying_ || !current.isValid()) return;
         const int row = current.row();
@@ -120,6 +133,7 @@ class ListBoxView final : public ListControlView {
     platform::ListBox& list_;
     QPointer<QListView> view_;
     bool applying_ = false;
+    bool scrollHeld_ = false;
 };
 
 class ComboBoxView final : public ListControlView {

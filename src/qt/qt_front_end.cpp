@@ -4,6 +4,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTimer>
+#include <vector>
 
 #include "platform/forms/application.h"
 #include "platform/forms/controls.h"
@@ -224,14 +225,19 @@ void QtFrontEnd::processPendingEvents() {
 }
 
 // Held back, the shown windows drop what code asks them to paint; when painting
-// resumes they paint all of themselves at once, before anything can hold them
-// back again.
+// resumes the controls catch up on what waited, and the windows paint all of
+// themselves at once, before anything can hold them back again.
 void QtFrontEnd::setPainting(bool on) {
+    std::vector<QWidget*> resumed;
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window->updatesEnabled() == on || (!on && !window->isVisible())) continue;
         window->setUpdatesEnabled(on);
-        if (on && window->isVisible()) window->repaint();
+        if (on) resumed.push_back(window);
     }
+    if (resumed.empty()) return;
+    for (const auto& entry : views_) entry.second->catchUp();
+    for (QWidget* window : resumed)
+        if (window->isVisible()) window->repaint();
 }
 
 // --- the user does ---

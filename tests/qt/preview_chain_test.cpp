@@ -3,6 +3,7 @@
 // jump, and the windows show where the chain ended once it is over.
 #include <QApplication>
 #include <QLabel>
+#include <QListView>
 #include <QTimer>
 #include <functional>
 #include <string>
@@ -88,5 +89,17 @@ TEST_F(PreviewChainTest, TheWindowsShowTheChainsLastSectionOnceItIsOver) {
     for (QWidget* window : QApplication::topLevelWidgets())
         EXPECT_TRUE(window->updatesEnabled())
             << window->metaObject()->className() << " paints again after the chain";
+    // What waited while the windows did not paint: the list scrolled to the
+    // section, the images shown as the section's links say.
+    auto* list = widget<QListView>(editor.lstKnoten);
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(
+        list->viewport()->rect().contains(list->visualRect(list->model()->index(399, 0)).center()))
+        << "the section's row is in sight";
+    for (const platform::Image* image : {&preview.imgWeiter, &preview.imgBeenden}) {
+        QWidget* shown = widget(*image);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->isVisibleTo(shown->parentWidget()), image->visible()) << image->name();
+    }
     EXPECT_TRUE(messages.prompts().empty());
 }
