@@ -26,7 +26,7 @@ namespace {
 
 // Code that lets pending messages run again and again (a chain of script
 // sections) repaints the windows at most this often, and once at its end.
-constexpr int kPaintIntervalMs = 40;
+constexpr int kPaintIntervalMs = 100;
 
 // Counts a guard up for the lifetime of a scope.
 class GuardScope {
