@@ -1,11 +1,11 @@
 // Script sections that lead on without a choice, played in the preview (the
 // model, no window): adventures of 1,000 to 9,000 script sections, each
-// leading to the next (see chain_adventure.h).
+// leading to the next (see bench_editor.h).
 
 #include <benchmark/benchmark.h>
 
 #include "adventure/frmAbenteuerbuilder.h"
-#include "chain_adventure.h"
+#include "bench_editor.h"
 #include "platform/forms/application.h"
 #include "preview/frmStati.h"
 #include "preview/frmVorschau.h"

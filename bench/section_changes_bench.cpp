@@ -9,8 +9,8 @@
 
 #include "adventure/frmAbenteuerbuilder.h"
 #include "adventure/frmNeuerAbschnitt.h"
-#include "adventure/section_rows.h"
 #include "adventure/sorted_rows.h"
+#include "bench_editor.h"
 #include "platform/forms/application.h"
 #include "platform/text.h"
 
@@ -45,14 +45,10 @@ std::string story(int number) {
            "Was tust du?"_cp;
 }
 
-// Puts the sections 1000 to 999 + count into the editor as loading does: the
-// table in number order, one row per section, the link lists refilled.
+// The sections 1000 to 999 + count in the editor, in number order.
 frmAbenteuerbuilder& editorWith(int count) {
     hosts();
-    frmAbenteuerbuilder& editor = frmAbenteuerbuilder::instance();
-    editor.load();
     std::vector<typAbschnitt> sections(count);
-    std::vector<ListRow> rows;
     for (int index = 0; index < count; ++index) {
         typAbschnitt& s = sections[index];
         s.Nummer = kFirst + index;
@@ -61,14 +57,9 @@ frmAbenteuerbuilder& editorWith(int count) {
         s.Kommentar = "Messung " + std::to_string(index);
         s.ZielA = std::to_string(kFirst + (index + 1) % count);
         s.ZielWeiter = "0";
-        rows.push_back(ListRow{createdRow(std::to_string(s.Nummer), s.Kommentar, s.Story)});
     }
-    sortInListOrder(rows);
-    editor.lstKnoten.setRows(rows);
-    editor.arrAbschnitte = std::move(sections);
-    editor.intAnzahlAbschnitte = static_cast<int16_t>(count);
-    editor.subFuelleZiele();
-    return editor;
+    bench::putSectionsIntoEditor(std::move(sections));
+    return frmAbenteuerbuilder::instance();
 }
 
 void selectSection(frmAbenteuerbuilder& editor, const std::string& number) {

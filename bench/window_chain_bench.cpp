@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "adventure/frmAbenteuerbuilder.h"
-#include "chain_adventure.h"
+#include "bench_editor.h"
 #include "platform/forms/application.h"
 #include "preview/frmStati.h"
 #include "preview/frmVorschau.h"

@@ -14,15 +14,7 @@ if ((${#targets[@]} == 0)); then
     targets=(fuzz_adventure_file fuzz_load_and_display fuzz_status_script fuzz_platform_text)
 fi
 
-packages=(clang-14 libclang-rt-14-dev cmake ninja-build)
-missing=()
-for package in "${packages[@]}"; do
-    dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
-done
-if ((${#missing[@]})); then
-    apt-get update
-    DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+scripts/install-missing.sh clang-14 libclang-rt-14-dev cmake ninja-build
 
 CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DQUEL_FUZZ=ON \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo

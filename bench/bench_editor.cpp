@@ -1,4 +1,4 @@
-#include "chain_adventure.h"
+#include "bench_editor.h"
 
 #include <string>
 #include <vector>
@@ -32,22 +32,25 @@ typAbschnitt chainSection(int index, int count) {
 
 }  // namespace
 
+void putSectionsIntoEditor(std::vector<typAbschnitt> sections) {
+    frmAbenteuerbuilder& editor = frmAbenteuerbuilder::instance();
+    editor.load();
+    std::vector<ListRow> rows;
+    for (const typAbschnitt& s : sections)
+        rows.push_back(ListRow{createdRow(std::to_string(s.Nummer), s.Kommentar, s.Story)});
+    sortInListOrder(rows);
+    editor.lstKnoten.setRows(rows);
+    editor.intAnzahlAbschnitte = static_cast<int16_t>(sections.size());
+    editor.arrAbschnitte = std::move(sections);
+    editor.subFuelleZiele();
+}
+
 void putChainIntoEditor(int count) {
     frmAbenteuerbuilder& editor = frmAbenteuerbuilder::instance();
     if (editor.isLoaded() && editor.intAnzahlAbschnitte == count) return;
-    editor.load();
     std::vector<typAbschnitt> sections;
-    std::vector<ListRow> rows;
-    for (int index = 0; index < count; ++index) {
-        sections.push_back(chainSection(index, count));
-        const typAbschnitt& s = sections.back();
-        rows.push_back(ListRow{createdRow(std::to_string(s.Nummer), s.Kommentar, s.Story)});
-    }
-    sortInListOrder(rows);
-    editor.lstKnoten.setRows(rows);
-    editor.arrAbschnitte = std::move(sections);
-    editor.intAnzahlAbschnitte = static_cast<int16_t>(count);
-    editor.subFuelleZiele();
+    for (int index = 0; index < count; ++index) sections.push_back(chainSection(index, count));
+    putSectionsIntoEditor(std::move(sections));
 }
 
 }  // namespace bench

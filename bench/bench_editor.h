@@ -1,0 +1,38 @@
+#pragma once
+
+// Adventures put into the editor for the benchmarks, as loading puts them: the
+// table in the order given, one list row per section, the link lists refilled.
+
+#include <vector>
+
+#include "adventure/typAbschnitt.h"
+#include "platform/forms/hosts.h"
+
+namespace bench {
+
+void putSectionsIntoEditor(std::vector<typAbschnitt> sections);
+
+// A chain of script sections that lead on without a choice: section i is
+// numbered 1000 + i and leads to the next, alternately by an assignment story
+// and its Weiter link or by a condition that holds; the last one's Weiter link
+// is "Ende".
+
+constexpr int kChainFirstNumber = 1000;
+// The runs of one chain before the preview stops it.
+constexpr int kChainBound = 1000;
+
+// Puts a chain of that many sections into the editor (loading it), unless it
+// holds them already, with nothing selected.
+void putChainIntoEditor(int sections);
+
+// Answers every message box with OK and counts them.
+class CountMessages : public platform::MessageBoxHost {
+  public:
+    platform::MsgResult show(const platform::MessageBoxRequest&) override {
+        ++shown;
+        return platform::MsgResult::OK;
+    }
+    int shown = 0;
+};
+
+}  // namespace bench
