@@ -15,6 +15,7 @@
 #include "platform/forms/application.h"
 #include "platform/forms/list_controls.h"
 #include "platform/runtime_error.h"
+#include "platform/text.h"
 #include "preview/status_list.h"
 #include "preview/status_script.h"
 
@@ -58,21 +59,11 @@ Outcome run(status_script::StatusTable& table, const status_script::SectionScrip
     return outcome;
 }
 
-std::vector<std::string> splitAtNul(std::string_view input) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = input.find('\0', start);
-        parts.emplace_back(input.substr(start, end - start));
-        if (end == std::string_view::npos) return parts;
-        start = end + 1;
-    }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    std::vector<std::string> parts = splitAtNul(fuzz::bytes(data, size));
+    std::vector<std::string> parts =
+        platform::split(fuzz::bytes(data, size), std::string_view("\0", 1));
     parts.resize(std::max<std::size_t>(parts.size(), 3));
     const status_script::SectionScripts section{parts[0], parts[1], parts[2]};
     const std::vector<std::string> before(parts.begin() + 3, parts.end());
