@@ -13,7 +13,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QTextOption>
 #include <QWidget>
+#include <functional>
 
 #include "front_end_fixture.h"
 #include "platform/text.h"
@@ -283,4 +285,52 @@ TEST_F(FormWidgetsTest, ALongCaptionWrapsOrShrinksButIsNeverCut) {
                 << caption;
         EXPECT_EQ(button->text().replace('\n', ' ').toStdString(), caption);
     }
+}
+
+// Only a click on a row or an arrow key picks a row: the focus arriving in a
+// list without a selection, by Tab or by code, leaves it without one.
+TEST_F(FormWidgetsTest, FocusIntoAListWithoutASelectionPicksNothing) {
+    const struct {
+        const char* how;
+        std::function<void()> moveFocus;
+    } ways[] = {
+        {"Tab",
+         [&] {
+             userinput::click(widget(form.cmdCancel));
+             userinput::pressKey(Qt::Key_Tab);
+         }},
+        {"code", [&] { form.lstRows.setFocus(); }},
+    };
+    for (const auto& way : ways) {
+        form.lstRows.clear();
+        for (const char* row : {"eins", "zwei", "drei"}) form.lstRows.addItem(row);
+        focusName();
+        way.moveFocus();
+        auto* list = widget<QListView>(form.lstRows);
+        ASSERT_TRUE(list->hasFocus()) << way.how;
+        EXPECT_EQ(form.lstRows.listIndex(), -1) << way.how;
+        EXPECT_FALSE(list->selectionModel()->hasSelection()) << way.how;
+        EXPECT_EQ(std::count(form.log.begin(), form.log.end(), "lstRows_Click 0"), 0) << way.how;
+        // The first arrow key picks the first row.
+        form.log.clear();
+        userinput::pressKey(Qt::Key_Down);
+        EXPECT_EQ(form.lstRows.listIndex(), 0) << way.how;
+        EXPECT_EQ(form.log, Log{"lstRows_Click 0"}) << way.how;
+    }
+}
+
+TEST_F(FormWidgetsTest, EveryClickOnARowFiresClickAlsoOnTheSelectedRow) {
+    for (const char* row : {"eins", "zwei", "drei"}) form.lstRows.addItem(row);
+    userinput::settle();
+    auto* list = widget<QListView>(form.lstRows);
+    const auto clickRow = [&](int row) {
+        userinput::click(list->viewport(), list->visualRect(list->model()->index(row, 0)).center());
+    };
+    focusName();
+    clickRow(1);
+    clickRow(1);
+    clickRow(2);
+    EXPECT_EQ(form.log,
+              (Log{"txtName_LostFocus", "lstRows_Click 1", "lstRows_Click 1", "lstRows_Click 2"}));
+    EXPECT_EQ(form.lstRows.listIndex(), 2);
 }
