@@ -334,3 +334,26 @@ TEST_F(FormWidgetsTest, EveryClickOnARowFiresClickAlsoOnTheSelectedRow) {
               (Log{"txtName_LostFocus", "lstRows_Click 1", "lstRows_Click 1", "lstRows_Click 2"}));
     EXPECT_EQ(form.lstRows.listIndex(), 2);
 }
+
+// Enter in a multi-line box starts a new line where the user may type, and
+// presses the default button where the box is locked.
+TEST_F(FormWidgetsTest, EnterInAMultiLineBoxIsANewLineUnlessTheBoxIsLocked) {
+    const struct {
+        bool locked;
+        std::string text;
+        Log log;
+    } cases[] = {
+        {false, "ab\r\n", {}},
+        {true, "ab", {"cmdOK_Click"}},
+    };
+    for (const auto& c : cases) {
+        form.txtStory.setText("ab");
+        form.txtStory.setLocked(c.locked);
+        userinput::click(widget(form.txtStory));
+        userinput::pressKey(Qt::Key_End, Qt::ControlModifier);
+        form.log.clear();
+        userinput::pressKey(Qt::Key_Return);
+        EXPECT_EQ(form.txtStory.text(), c.text) << "locked " << c.locked;
+        EXPECT_EQ(form.log, c.log) << "locked " << c.locked;
+    }
+}
