@@ -1,5 +1,6 @@
 // Text boxes: a QLineEdit, or a QPlainTextEdit when multi-line.
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollBar>
@@ -30,6 +31,55 @@ Qt::Alignment toQtAlignment(Alignment alignment) {
     }
     return Qt::AlignLeft;
 }
+
+// Breaking a line only at word boundaries takes time that grows much faster
+// than the line: a line of a megabyte without a blank freezes the window for a
+// minute. A text that holds a run longer than any word is broken anywhere.
+constexpr int kLongestWord = 1000;
+
+bool hasRunLongerThanAWord(const QString& text) {
+    int run = 0;
+    for (const QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > kLongestWord) return true;
+    }
+    return false;
+}
+
+// A multi-line box that sets its way of breaking lines for a pasted or dropped
+// text before the text is laid out.
+class MultiLineEdit final : public QPlainTextEdit {
+  public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+    // Replaces the text. A text with a long run is laid out broken anywhere
+    // from the start; the old text is never laid out again at word boundaries.
+    void replaceText(const QString& text) {
+        const bool longRun = hasRunLongerThanAWord(text);
+        if (longRun) breakLines(QTextOption::WrapAnywhere);
+        setPlainText(text);
+        if (!longRun) breakLines(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    }
+
+    // After the user's edit, for the text the box holds now.
+    void breakLinesForItsText() {
+        breakLines(hasRunLongerThanAWord(toPlainText())
+                       ? QTextOption::WrapAnywhere
+                       : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    }
+
+  protected:
+    void insertFromMimeData(const QMimeData* source) override {
+        if (source->hasText() && hasRunLongerThanAWord(source->text()))
+            breakLines(QTextOption::WrapAnywhere);
+        QPlainTextEdit::insertFromMimeData(source);
+    }
+
+  private:
+    void breakLines(QTextOption::WrapMode mode) {
+        if (wordWrapMode() != mode) setWordWrapMode(mode);
+    }
+};
 
 class TextBoxView final : public ControlView {
   public:
@@ -103,7 +153,7 @@ class TextBoxView final : public ControlView {
     }
 
     void buildMultiLine(QWidget* parent) {
-        plain_ = new QPlainTextEdit(parent);
+        plain_ = new MultiLineEdit(parent);
         plain_->setTabChangesFocus(true);
         QObject::connect(plain_, &QPlainTextEdit::textChanged, plain_, [this] { userTyped(); });
         QObject::connect(plain_, &QPlainTextEdit::cursorPositionChanged, plain_,
@@ -119,6 +169,7 @@ class TextBoxView final : public ControlView {
 
     void userTyped() {
         if (detached()) return;
+        if (plain_) plain_->breakLinesForItsText();
         std::string text = widgetText();
         if (text == box_.text()) return;
         fromUser([&] { box_.userEdit(std::move(text)); }, [this] { reportSelection(); });
@@ -163,7 +214,7 @@ class TextBoxView final : public ControlView {
             const QString shown = toDisplayText(box_.text());
             if (plain_->toPlainText() == shown) return false;
             const QSignalBlocker blocker(plain_);
-            plain_->setPlainText(shown);
+            plain_->replaceText(shown);
             return true;
         }
         return false;
@@ -208,7 +259,7 @@ class TextBoxView final : public ControlView {
 
     platform::TextBox& box_;
     QPointer<QLineEdit> line_;
-    QPointer<QPlainTextEdit> plain_;
+    QPointer<MultiLineEdit> plain_;
 };
 
 }  // namespace

@@ -357,3 +357,26 @@ TEST_F(FormWidgetsTest, EnterInAMultiLineBoxIsANewLineUnlessTheBoxIsLocked) {
         EXPECT_EQ(form.log, c.log) << "locked " << c.locked;
     }
 }
+
+// A line without blanks is laid out by breaking it anywhere: breaking it only
+// at word boundaries takes minutes for a line of a megabyte.
+TEST_F(FormWidgetsTest, AMultiLineBoxBreaksALongUnbrokenLineAnywhere) {
+    auto* story = widget<QPlainTextEdit>(form.txtStory);
+    const struct {
+        std::string text;
+        QTextOption::WrapMode wrap;
+    } cases[] = {
+        {"Ein kurzer Text mit Wörtern."_cp, QTextOption::WrapAtWordBoundaryOrAnywhere},
+        {std::string(1 << 20, 'x'), QTextOption::WrapAnywhere},
+        {"Wieder kurz.", QTextOption::WrapAtWordBoundaryOrAnywhere},
+    };
+    for (const auto& c : cases) {
+        form.txtStory.setText(c.text);
+        EXPECT_EQ(story->wordWrapMode(), c.wrap) << c.text.size();
+    }
+    // Typing such a line switches too.
+    userinput::click(story);
+    userinput::pressKey(Qt::Key_A, Qt::ControlModifier);
+    userinput::type(QString(1200, 'y'));
+    EXPECT_EQ(story->wordWrapMode(), QTextOption::WrapAnywhere);
+}
