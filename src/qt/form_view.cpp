@@ -270,6 +270,17 @@ void FormView::activate() {
     }
 }
 
+bool FormView::inFront() const {
+    if (subWindow_) {
+        QMdiArea* area = subWindow_->mdiArea();
+        return area != nullptr && area->activeSubWindow() == subWindow_ &&
+               area->subWindowList(QMdiArea::StackingOrder).last() == subWindow_ &&
+               subWindow_->isActiveWindow();
+    }
+    const QWidget* w = window();
+    return w != nullptr && w->isActiveWindow();
+}
+
 void FormView::apply(platform::FormProperty property) {
     switch (property) {
         case platform::FormProperty::Caption:

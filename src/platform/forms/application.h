@@ -60,6 +60,9 @@ class Application {
     void moveFocus(Control* to, bool byCode);
     // Makes a form the active window: Form_Deactivate of the old, Form_Activate of the new.
     void activate(Form* form);
+    // The active window hid or unloaded: the window active before it, if it is
+    // still shown, becomes active again with its focus.
+    void formHidden(Form& form);
     // Forgets a form's controls and activation when it unloads.
     void formUnloaded(Form& form);
 
@@ -91,10 +94,15 @@ class Application {
     EventPump* pump_ = nullptr;
     FormsObserver* observer_ = nullptr;
     std::vector<FormEntry> forms_;
+    void activateLastActive();
+
     Control* focused_ = nullptr;
     Form* active_ = nullptr;
+    // Loaded forms in the order they were last activated, the active one last.
+    std::vector<Form*> activationOrder_;
     bool ended_ = false;
     bool mainWindowClosed_ = false;
+    bool closingMainWindow_ = false;
 };
 
 // Base of every window class: Derived::instance() is its one global instance.
