@@ -41,6 +41,21 @@ class PreviewWindowsTest : public PreviewSessionTest {
     }
 };
 
+TEST_F(PreviewWindowsTest, EnterAfterTheStartShowsTheStatusWindow) {
+    ASSERT_NO_FATAL_FAILURE(startTheDemo());
+    userinput::click(frontEnd->widgetOf(stati.cmdClose));
+    ASSERT_FALSE(stati.isVisible());
+    userinput::settle();
+    ASSERT_TRUE(userinput::waitUntilActive(frontEnd->windowOf(preview)));
+    const std::string story = preview.txtAbschnitt.text();
+
+    userinput::pressKey(Qt::Key_Return);
+    EXPECT_TRUE(stati.isVisible());
+    EXPECT_TRUE(frontEnd->windowOf(stati)->isVisible());
+    EXPECT_EQ(preview.txtAbschnitt.text(), story) << "Enter typed into the story";
+    expectInFront(stati);
+}
+
 TEST_F(PreviewWindowsTest, OnTopKeepsTheStatusWindowInFrontAndTheKeyboardWithIt) {
     ASSERT_NO_FATAL_FAILURE(startTheDemo());
     userinput::click(frontEnd->widgetOf(stati.chkTop));
