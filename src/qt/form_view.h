@@ -73,6 +73,7 @@ class FormView : public QObject {
     void applyMousePointer();
     void applyPicture();
     bool handleKey(QEvent* event);
+    void keepFixedSize();
 
     platform::Form& form_;
     FormViewHooks hooks_;
