@@ -12,6 +12,7 @@
 #include "qt/form_view.h"
 #include "qt/menu_view.h"
 #include "qt/message_box_host.h"
+#include "qt/program_icon.h"
 
 using platform::Application;
 using platform::Control;
@@ -48,6 +49,7 @@ QtFrontEnd::QtFrontEnd()
     fileDialogs_->afterClose = [this] { giveFocusToModel(); };
     QObject::connect(qApp, &QApplication::focusChanged, &context_,
                      [this](QWidget*, QWidget* now) { qtFocusChanged(now); });
+    QApplication::setWindowIcon(qtfront::programIcon());
 }
 
 QtFrontEnd::~QtFrontEnd() {

@@ -81,3 +81,17 @@ TEST_F(ProgramWindowsTest, TheFrameScrollsToAChildReachingBeyondIt) {
         EXPECT_TRUE(area->viewport()->rect().contains(inArea)) << button->name();
     }
 }
+
+// The program's icon is its own, drawn by the program, on every window.
+TEST_F(ProgramWindowsTest, EveryWindowShowsTheProgramsOwnIcon) {
+    ASSERT_NO_FATAL_FAILURE(openEditorFromTheMenu());
+    userinput::click(widget(editor.cmdNeuerAbschnitt));
+    const QIcon icon = QApplication::windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_FALSE(icon.availableSizes().isEmpty());
+    for (Form* form : std::initializer_list<Form*>{&main, &editor, &dialog}) {
+        QWidget* window = frontEnd->windowOf(*form);
+        ASSERT_NE(window, nullptr) << form->name();
+        EXPECT_EQ(window->windowIcon().cacheKey(), icon.cacheKey()) << form->name();
+    }
+}
