@@ -1,5 +1,6 @@
 #include "platform/encoding.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -138,6 +139,48 @@ std::string utf8ToCp1252(std::string_view utf8) {
         out.push_back(byte < 0 ? '?' : char(byte));
         i += length;
     }
+    return out;
+}
+
+std::string nativeNameToText(std::string_view native) {
+    std::string out;
+    out.reserve(native.size());
+    std::size_t i = 0;
+    while (i < native.size()) {
+        const auto c = static_cast<unsigned char>(native[i]);
+        if (c < 0x80) {
+            out.push_back(char(c));
+            ++i;
+            continue;
+        }
+        char32_t u = 0;
+        const std::size_t length = decodeUtf8(native, i, u);
+        const int byte = length == 0 ? -1 : unicodeToCp1252(u);
+        if (byte >= 0 && char(byte) != kForeignByte) {
+            out.push_back(char(byte));
+            i += length;
+            continue;
+        }
+        for (const std::size_t end = i + std::max<std::size_t>(length, 1); i < end; ++i) {
+            out.push_back(kForeignByte);
+            out.push_back(native[i]);
+        }
+    }
+    return out;
+}
+
+std::string textToNativeName(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 8);
+    std::size_t plain = 0;
+    for (std::size_t marker = text.find(kForeignByte);
+         marker != std::string_view::npos && marker + 1 < text.size();
+         marker = text.find(kForeignByte, plain)) {
+        out += cp1252ToUtf8(text.substr(plain, marker - plain));
+        out.push_back(text[marker + 1]);
+        plain = marker + 2;
+    }
+    out += cp1252ToUtf8(text.substr(plain));
     return out;
 }
 
