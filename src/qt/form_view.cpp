@@ -323,7 +323,7 @@ void FormView::apply(Control& control, platform::Property property, int index) {
 }
 
 void FormView::applyCaption() {
-    const QString caption = toQString(form_.caption());
+    const QString caption = toQString(shownPart(form_.caption()));
     if (canvas_) canvas_->setWindowTitle(caption);
     if (QWidget* w = window()) w->setWindowTitle(caption);
 }

@@ -17,7 +17,8 @@ QVariant RowListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rows_.count()) return {};
     if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
     const std::string& text = rows_.row(index.row()).text;
-    return role == Qt::DisplayRole && expandTabs_ ? toListRowText(text) : toQString(text);
+    if (role == Qt::EditRole) return toQString(text);
+    return expandTabs_ ? toListRowText(shownPart(text)) : toQString(shownPart(text));
 }
 
 void RowListModel::rowsChanged() {

@@ -1,6 +1,5 @@
 // Text boxes: a QLineEdit, or a QPlainTextEdit when multi-line.
 #include <QLineEdit>
-#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollBar>
@@ -9,6 +8,7 @@
 
 #include "platform/forms/controls.h"
 #include "qt/control_view_factory.h"
+#include "qt/multi_line_edit.h"
 #include "qt/simple_widgets.h"
 #include "qt/text_conversion.h"
 
@@ -31,55 +31,6 @@ Qt::Alignment toQtAlignment(Alignment alignment) {
     }
     return Qt::AlignLeft;
 }
-
-// Breaking a line only at word boundaries takes time that grows much faster
-// than the line: a line of a megabyte without a blank freezes the window for a
-// minute. A text that holds a run longer than any word is broken anywhere.
-constexpr int kLongestWord = 1000;
-
-bool hasRunLongerThanAWord(const QString& text) {
-    int run = 0;
-    for (const QChar c : text) {
-        run = c.isSpace() ? 0 : run + 1;
-        if (run > kLongestWord) return true;
-    }
-    return false;
-}
-
-// A multi-line box that sets its way of breaking lines for a pasted or dropped
-// text before the text is laid out.
-class MultiLineEdit final : public QPlainTextEdit {
-  public:
-    using QPlainTextEdit::QPlainTextEdit;
-
-    // Replaces the text. A text with a long run is laid out broken anywhere
-    // from the start; the old text is never laid out again at word boundaries.
-    void replaceText(const QString& text) {
-        const bool longRun = hasRunLongerThanAWord(text);
-        if (longRun) breakLines(QTextOption::WrapAnywhere);
-        setPlainText(text);
-        if (!longRun) breakLines(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    }
-
-    // After the user's edit, for the text the box holds now.
-    void breakLinesForItsText() {
-        breakLines(hasRunLongerThanAWord(toPlainText())
-                       ? QTextOption::WrapAnywhere
-                       : QTextOption::WrapAtWordBoundaryOrAnywhere);
-    }
-
-  protected:
-    void insertFromMimeData(const QMimeData* source) override {
-        if (source->hasText() && hasRunLongerThanAWord(source->text()))
-            breakLines(QTextOption::WrapAnywhere);
-        QPlainTextEdit::insertFromMimeData(source);
-    }
-
-  private:
-    void breakLines(QTextOption::WrapMode mode) {
-        if (wordWrapMode() != mode) setWordWrapMode(mode);
-    }
-};
 
 class TextBoxView final : public ControlView {
   public:
@@ -164,7 +115,7 @@ class TextBoxView final : public ControlView {
 
     // The widget's text in the model's form.
     std::string widgetText() const {
-        return line_ ? fromQString(line_->text()) : fromDisplayText(plain_->toPlainText());
+        return line_ ? fromQString(line_->text()) : fromDisplayText(plain_->text());
     }
 
     void userTyped() {
@@ -187,13 +138,11 @@ class TextBoxView final : public ControlView {
                          : position;
         } else {
             const QTextCursor cursor = plain_->textCursor();
-            anchor = cursor.anchor();
-            position = cursor.position();
+            anchor = plain_->textPosition(cursor.anchor());
+            position = plain_->textPosition(cursor.position());
         }
         const std::string& text = box_.text();
-        if (line_ ? fromQString(line_->text()) != text
-                  : fromDisplayText(plain_->toPlainText()) != text)
-            return;  // the text change is still on its way to the model
+        if (widgetText() != text) return;  // the text change is still on its way to the model
         const int start =
             line_ ? std::min(anchor, position) : modelPosition(text, std::min(anchor, position));
         const int end =
@@ -212,7 +161,7 @@ class TextBoxView final : public ControlView {
         }
         if (plain_) {
             const QString shown = toDisplayText(box_.text());
-            if (plain_->toPlainText() == shown) return false;
+            if (plain_->text() == shown) return false;
             const QSignalBlocker blocker(plain_);
             plain_->replaceText(shown);
             return true;
@@ -246,8 +195,8 @@ class TextBoxView final : public ControlView {
                 line_->setCursorPosition(start);
         } else if (plain_) {
             QTextCursor cursor = plain_->textCursor();
-            const int anchor = displayPosition(text, start);
-            const int position = displayPosition(text, end);
+            const int anchor = plain_->documentPosition(displayPosition(text, start));
+            const int position = plain_->documentPosition(displayPosition(text, end));
             if (cursor.anchor() == anchor && cursor.position() == position) return;
             const QSignalBlocker blocker(plain_);
             cursor.setPosition(anchor);

@@ -2,6 +2,7 @@
 // model in both directions.
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QGroupBox>
@@ -13,6 +14,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextOption>
 #include <QWidget>
 #include <functional>
@@ -379,4 +382,89 @@ TEST_F(FormWidgetsTest, AMultiLineBoxBreaksALongUnbrokenLineAnywhere) {
     userinput::pressKey(Qt::Key_A, Qt::ControlModifier);
     userinput::type(QString(1200, 'y'));
     EXPECT_EQ(story->wordWrapMode(), QTextOption::WrapAnywhere);
+}
+
+// A line far longer than a screen is shown as several paragraphs, since Qt
+// lays out a paragraph whole at every key. Every edit acts on the one line.
+TEST_F(FormWidgetsTest, EditsInAVeryLongLineActOnTheOneLine) {
+    std::string line;
+    while (line.size() < 250000) line += "Wort" + std::to_string(line.size() % 97) + " ";
+    const std::string story = line + "\r\nEnde";
+    form.txtStory.setText(story);
+    auto* box = widget<QPlainTextEdit>(form.txtStory);
+    ASSERT_GT(box->document()->blockCount(), 10) << "the long line is not in pieces";
+    for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next())
+        EXPECT_LE(block.length(), 10001);
+    const QTextBlock join = box->document()->findBlockByNumber(3);
+    const int joinAt = join.position() - 3;  // where the fourth piece starts in the text
+
+    const auto caretAt = [&](int documentPosition) {
+        QTextCursor cursor = box->textCursor();
+        cursor.setPosition(documentPosition);
+        box->setTextCursor(cursor);
+        userinput::settle();
+    };
+    const auto expectStory = [&](const std::string& expected, const char* step) {
+        EXPECT_EQ(form.txtStory.text().size(), expected.size()) << step;
+        EXPECT_TRUE(form.txtStory.text() == expected) << step;
+    };
+    userinput::click(box);
+    caretAt(join.position());
+    EXPECT_EQ(form.txtStory.selStart(), joinAt) << "the caret as the model sees it";
+
+    userinput::type("#");
+    std::string expected = story;
+    expected.insert(joinAt, "#");
+    expectStory(expected, "typed at a join");
+
+    userinput::pressKey(Qt::Key_Backspace);
+    userinput::pressKey(Qt::Key_Backspace);
+    expected.erase(joinAt - 1, 2);
+    expectStory(expected, "two Backspaces across the join");
+
+    caretAt(join.position() - 1);  // the end of the piece before the join
+    userinput::pressKey(Qt::Key_Delete);
+    expected.erase(joinAt - 1, 1);
+    expectStory(expected, "Delete across the join");
+
+    form.txtStory.setSelStart(150000);
+    userinput::pressKey(Qt::Key_Return);
+    expected.insert(150000, "\r\n");
+    expectStory(expected, "Enter within a piece");
+
+    // Copying across joins gives the line; pasting a long line puts it in pieces.
+    QTextCursor selection = box->textCursor();
+    selection.setPosition(box->document()->findBlockByNumber(1).position() - 5);
+    selection.setPosition(box->document()->findBlockByNumber(3).position() + 5,
+                          QTextCursor::KeepAnchor);
+    box->setTextCursor(selection);
+    userinput::pressKey(Qt::Key_C, Qt::ControlModifier);
+    const QString copied = QApplication::clipboard()->text();
+    EXPECT_FALSE(copied.contains('\n'));
+    EXPECT_GT(copied.size(), 10000);
+
+    QApplication::clipboard()->setText(QString::fromStdString(line));
+    userinput::pressKey(Qt::Key_A, Qt::ControlModifier);
+    userinput::pressKey(Qt::Key_V, Qt::ControlModifier);
+    expectStory(line, "a long line pasted");
+    EXPECT_GT(box->document()->blockCount(), 10);
+}
+
+// Labels, list rows and window titles show one or two lines: of a text of
+// megabytes they are given only what they can show, and the model keeps it all.
+TEST_F(FormWidgetsTest, LabelsRowsAndTitlesAreGivenOnlyWhatTheyCanShow) {
+    const std::string huge(10 << 20, 'x');
+    form.lblInfo.setCaption(huge);
+    form.lstRows.addItem(huge);
+    form.setCaption(huge);
+    userinput::settle();
+    const auto shown = [](const QString& text) { return text.size(); };
+    EXPECT_LE(shown(widget<QLabel>(form.lblInfo)->text()), 20000);
+    auto* list = widget<QListView>(form.lstRows);
+    EXPECT_LE(shown(list->model()->index(0, 0).data().toString()), 20000);
+    EXPECT_LE(shown(frontEnd->windowOf(form)->windowTitle()), 20000);
+    userinput::click(list->viewport(), list->visualRect(list->model()->index(0, 0)).center());
+    EXPECT_EQ(form.lstRows.listIndex(), 0);
+    EXPECT_EQ(form.lstRows.list(0).size(), huge.size());
+    EXPECT_EQ(form.lblInfo.caption().size(), huge.size());
 }
