@@ -3,11 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "deck/card_catalogue.h"
 #include "platform/convert.h"
-#include "platform/filesystem.h"
 #include "platform/runtime_error.h"
-#include "platform/textfile.h"
-#include "shell/modMain.h"
 
 namespace {
 
@@ -40,24 +38,13 @@ std::optional<ListRow> rewardCard(std::string_view line) {
     return ListRow{std::string(line.substr(startOfName, endOfName - startOfName)), *number};
 }
 
-void readCatalogueFile(const std::string& path, std::vector<ListRow>& cards) {
-    platform::TextFileReader file(path);
-    for (int header = 0; header < 2; ++header) {
-        if (file.atEnd()) return;
-        file.readLine();
-    }
-    while (!file.atEnd()) {
-        if (std::optional<ListRow> card = rewardCard(fctZeileUmwandeln(file.readLine())))
-            cards.push_back(std::move(*card));
-    }
-}
-
 }  // namespace
 
-std::vector<ListRow> readRewardCards(std::string_view catalogueFolder) {
-    std::vector<ListRow> cards;
-    const std::string folder(catalogueFolder);
-    for (const std::string& name : platform::listFiles(folder))
-        readCatalogueFile(folder + "/" + name, cards);
-    return cards;
+RewardCards readRewardCards(std::string_view catalogueFolder) {
+    Catalogue catalogue = readCatalogue(catalogueFolder);
+    RewardCards result{.cards = {}, .unreadable = std::move(catalogue.unreadable)};
+    for (const std::string& line : catalogue.lines)
+        if (std::optional<ListRow> card = rewardCard(line))
+            result.cards.push_back(std::move(*card));
+    return result;
 }

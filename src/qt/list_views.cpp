@@ -12,6 +12,7 @@
 #include "platform/forms/list_controls.h"
 #include "qt/control_view_factory.h"
 #include "qt/row_list_model.h"
+#include "qt/tab_stop_delegate.h"
 #include "qt/text_conversion.h"
 
 namespace qtfront {
@@ -107,6 +108,7 @@ class ListBoxView final : public ListControlView {
         view_->setWordWrap(false);
         auto* rows = new RowListModel(list.rows(), /*expandTabs=*/true, view_);
         view_->setModel(rows);
+        view_->setItemDelegate(new TabStopDelegate(view_));
         watchRows(rows);
         // A row becomes selected only by the user's click or key: the model's
         // own selections are applied under `applying_`.

@@ -12,6 +12,7 @@
 #include "qt/form_view.h"
 #include "qt/menu_view.h"
 #include "qt/message_box_host.h"
+#include "qt/picture_decoder.h"
 #include "qt/program_icon.h"
 
 using platform::Application;
@@ -39,11 +40,13 @@ class GuardScope {
 
 QtFrontEnd::QtFrontEnd()
     : messageBoxes_(std::make_unique<qtfront::QtMessageBoxHost>()),
-      fileDialogs_(std::make_unique<qtfront::QtFileDialogHost>()) {
+      fileDialogs_(std::make_unique<qtfront::QtFileDialogHost>()),
+      pictures_(std::make_unique<qtfront::QtPictureDecoder>()) {
     Application& app = Application::get();
     app.setObserver(this);
     app.setMessageBoxHost(messageBoxes_.get());
     app.setFileDialogHost(fileDialogs_.get());
+    app.setPictureDecoder(pictures_.get());
     app.setEventPump(this);
     messageBoxes_->afterClose = [this] { giveFocusToModel(); };
     fileDialogs_->afterClose = [this] { giveFocusToModel(); };
@@ -57,6 +60,7 @@ QtFrontEnd::~QtFrontEnd() {
     if (app.observer() == this) app.setObserver(nullptr);
     app.setMessageBoxHost(nullptr);
     app.setFileDialogHost(nullptr);
+    app.setPictureDecoder(nullptr);
     app.setEventPump(nullptr);
     ++focusGuard_;
     ++activationGuard_;

@@ -25,11 +25,12 @@ class ControlView;
 class FormView;
 class QtFileDialogHost;
 class QtMessageBoxHost;
+class QtPictureDecoder;
 }  // namespace qtfront
 
 // Installs itself into platform::Application as the forms observer, the
-// message box and file dialog host and the event pump; the destructor takes it
-// out again. Needs a QApplication.
+// message box and file dialog host, the picture decoder and the event pump;
+// the destructor takes it out again. Needs a QApplication.
 class QtFrontEnd final : public platform::FormsObserver, public platform::EventPump {
   public:
     QtFrontEnd();
@@ -76,6 +77,7 @@ class QtFrontEnd final : public platform::FormsObserver, public platform::EventP
     QObject context_;
     std::unique_ptr<qtfront::QtMessageBoxHost> messageBoxes_;
     std::unique_ptr<qtfront::QtFileDialogHost> fileDialogs_;
+    std::unique_ptr<qtfront::QtPictureDecoder> pictures_;
     std::map<const platform::Form*, qtfront::FormView*> views_;
     int focusGuard_ = 0;
     int activationGuard_ = 0;

@@ -2,6 +2,7 @@
 
 #include <QTimer>
 
+#include "qt/tab_stop_delegate.h"
 #include "qt/text_conversion.h"
 
 namespace qtfront {
@@ -15,10 +16,12 @@ int RowListModel::rowCount(const QModelIndex& parent) const {
 
 QVariant RowListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rows_.count()) return {};
-    if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
+    if (role != Qt::DisplayRole && role != Qt::EditRole && role != kTabbedTextRole) return {};
     const std::string& text = rows_.row(index.row()).text;
     if (role == Qt::EditRole) return toQString(text);
-    return expandTabs_ ? toListRowText(shownPart(text)) : toQString(shownPart(text));
+    const std::string_view shown = shownPart(text);
+    if (role == kTabbedTextRole) return toTabbedRowText(shown);
+    return expandTabs_ ? toListRowText(shown) : toQString(shown);
 }
 
 void RowListModel::rowsChanged() {

@@ -83,6 +83,13 @@ std::string_view shownPart(std::string_view cp1252) {
     return cp1252.substr(0, kMostShownCharacters);
 }
 
+QString toTabbedRowText(std::string_view cp1252) {
+    std::string shown(cp1252);
+    for (char& c : shown)
+        if (c == '\r' || c == '\n') c = ' ';
+    return toQString(shown);
+}
+
 QString toListRowText(std::string_view cp1252) {
     std::string expanded;
     expanded.reserve(cp1252.size() + 16);

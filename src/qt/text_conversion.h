@@ -30,5 +30,7 @@ std::string_view shownPart(std::string_view cp1252);
 // A list row as a list shows it: a TAB advances to the next multiple of eight
 // character cells, CR and LF show as a blank.
 QString toListRowText(std::string_view cp1252);
+// The same row with its TABs kept, for painting at the list's tab stops.
+QString toTabbedRowText(std::string_view cp1252);
 
 }  // namespace qtfront

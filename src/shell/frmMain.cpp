@@ -1,6 +1,7 @@
 #include "shell/frmMain.h"
 
 #include "adventure/frmAbenteuerbuilder.h"
+#include "deck/frmDeckbuilder.h"
 #include "platform/text.h"
 
 using namespace platform;
@@ -35,9 +36,7 @@ void frmMain::mnuDatei_Click(int /*Index*/) {
 
 void frmMain::mnuWerkzeuge_Click(int Index) {
     if (Index == 0) frmAbenteuerbuilder::instance().show();
-    if (Index == 1) {
-        // The deck builder opens here once it is part of the program.
-    }
+    if (Index == 1) frmDeckbuilder::instance().show();
 }
 
 void startProgram() {

@@ -1,7 +1,7 @@
 #include "editor_fixture.h"
 
 #include "adventure/section_rows.h"
-#include "shell/modMain.h"
+#include "support/catalogue_files.h"
 
 namespace editor_test {
 
@@ -25,9 +25,7 @@ typAbschnitt section(int32_t number, std::string story, std::string comment) {
 
 void EditorTest::writeCatalogue(std::string_view fileName,
                                 const std::vector<std::string>& cardLines) {
-    std::string bytes = "Kopfzeile eins\r\nKopfzeile zwei\r\n";
-    for (const std::string& line : cardLines) bytes += fctZeileUmwandeln(line) + "\r\n";
-    folder.write("Spieldaten/Karten/" + std::string(fileName), bytes);
+    harness::writeCatalogue(folder, fileName, cardLines);
 }
 
 void EditorTest::open() {

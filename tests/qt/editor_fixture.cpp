@@ -4,9 +4,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QListView>
-#include <QMainWindow>
-#include <QMenu>
-#include <QMenuBar>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <filesystem>
@@ -14,6 +11,7 @@
 #include "platform/filesystem.h"
 #include "qt/text_conversion.h"
 #include "shell/modMain.h"
+#include "tools_menu.h"
 
 using namespace platform;
 
@@ -28,19 +26,7 @@ EditorTest::EditorTest() {
 }
 
 void EditorTest::openEditorFromTheMenu() {
-    main.show();
-    userinput::settle();
-    auto* window = qobject_cast<QMainWindow*>(frontEnd->windowOf(main));
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(userinput::waitUntilActive(window));
-    QAction* tools = frontEnd->actionOf(main.mnuMain[1]);
-    QMenuBar* bar = window->menuBar();
-    userinput::click(bar, bar->actionGeometry(tools).center());
-    QMenu* menu = tools->menu();
-    ASSERT_TRUE(menu->isVisible());
-    QAction* entry = frontEnd->actionOf(main.mnuWerkzeuge[0]);
-    ASSERT_EQ(entry->text(), "&Abenteuer Generator");
-    userinput::click(menu, menu->actionGeometry(entry).center());
+    clickToolsMenuEntry(*frontEnd, main, 0, "&Abenteuer Generator");
     ASSERT_TRUE(editor.isLoaded());
     ASSERT_NE(frontEnd->windowOf(editor), nullptr);
 }

@@ -10,6 +10,7 @@ HarnessTest::HarnessTest() {
     app.setMessageBoxHost(&messages);
     app.setFileDialogHost(&fileDialog);
     app.setEventPump(&events);
+    app.setPictureDecoder(&pictures);
     resetRandom();
 }
 

@@ -43,6 +43,7 @@ class HarnessTest : public ::testing::Test {
     ScriptedMessageBoxes messages;
     ScriptedFileDialog fileDialog;
     ScriptedEventPump events;
+    ScriptedPictureDecoder pictures;
     TempProgramFolder folder;
 };
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "platform/encoding.h"
 #include "platform/runtime_error.h"
 
@@ -56,6 +58,30 @@ void ScriptedEventPump::processPendingEvents() {
     auto actions = std::move(actions_);
     actions_.clear();
     for (auto& action : actions) action();
+}
+
+namespace {
+constexpr std::string_view kJpegStart = "\xFF\xD8\xFF";
+}  // namespace
+
+platform::PicturePtr ScriptedPictureDecoder::decode(std::string_view bytes) {
+    if (bytes.substr(0, kJpegStart.size()) != kJpegStart) return nullptr;
+    if (platform::PicturePtr known = pictureOf(bytes)) return known;
+    auto picture = std::make_shared<platform::Picture>();
+    picture->width = picture->height = 1;
+    picture->argb = {0xFF000000u | static_cast<uint32_t>(decoded_.size())};
+    decoded_.emplace_back(std::string(bytes), picture);
+    return picture;
+}
+
+platform::PicturePtr ScriptedPictureDecoder::pictureOf(std::string_view bytes) const {
+    for (const auto& [known, picture] : decoded_)
+        if (known == bytes) return picture;
+    return nullptr;
+}
+
+std::string fakeJpeg(std::string_view tag) {
+    return std::string(kJpegStart) + std::string(tag);
 }
 
 }  // namespace harness

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/forms/hosts.h"
@@ -66,5 +67,21 @@ class ScriptedEventPump : public platform::EventPump {
     std::vector<std::function<void()>> actions_;
     int calls_ = 0;
 };
+
+// Pictures without an image library: bytes that begin with the JPEG start
+// marker are a picture (one of its own for every different content), any
+// other bytes are none.
+class ScriptedPictureDecoder : public platform::PictureDecoder {
+  public:
+    platform::PicturePtr decode(std::string_view bytes) override;
+    // The picture decoded from these bytes; nullptr when they never were.
+    platform::PicturePtr pictureOf(std::string_view bytes) const;
+
+  private:
+    std::vector<std::pair<std::string, platform::PicturePtr>> decoded_;
+};
+
+// Bytes that the scripted decoder takes for a picture, different for every tag.
+std::string fakeJpeg(std::string_view tag);
 
 }  // namespace harness

@@ -3,6 +3,7 @@
 #include "platform/forms/control.h"
 #include "platform/runtime_error.h"
 #include "platform/text.h"
+#include "platform/textfile.h"
 
 namespace platform {
 
@@ -20,6 +21,7 @@ void Application::reset() {
     app.messageBoxes_ = nullptr;
     app.fileDialogs_ = nullptr;
     app.pump_ = nullptr;
+    app.pictures_ = nullptr;
     app.ended_ = false;
     app.mainWindowClosed_ = false;
     app.closingMainWindow_ = false;
@@ -40,6 +42,10 @@ std::optional<std::string> Application::showFileDialog(const FileDialogRequest& 
 
 void Application::doEvents() {
     if (pump_ != nullptr) pump_->processPendingEvents();
+}
+
+PicturePtr Application::decodePicture(std::string_view bytes) {
+    return pictures_ != nullptr ? pictures_->decode(bytes) : nullptr;
 }
 
 std::vector<Form*> Application::forms() const {
@@ -156,6 +162,12 @@ MsgResult msgBox(std::string_view prompt, MsgButtons buttons, MsgIcon icon,
 
 void doEvents() {
     Application::get().doEvents();
+}
+
+PicturePtr loadPicture(std::string_view path) {
+    PicturePtr picture = Application::get().decodePicture(readFileBytes(path));
+    if (!picture) raiseError(err::InvalidPicture);
+    return picture;
 }
 
 }  // namespace platform

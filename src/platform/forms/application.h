@@ -27,12 +27,15 @@ class Application {
     void setMessageBoxHost(MessageBoxHost* host) { messageBoxes_ = host; }
     void setFileDialogHost(FileDialogHost* host) { fileDialogs_ = host; }
     void setEventPump(EventPump* pump) { pump_ = pump; }
+    void setPictureDecoder(PictureDecoder* decoder) { pictures_ = decoder; }
     void setObserver(FormsObserver* observer) { observer_ = observer; }
     FormsObserver* observer() const { return observer_; }
 
     MsgResult showMessage(const MessageBoxRequest& request);
     std::optional<std::string> showFileDialog(const FileDialogRequest& request);
     void doEvents();
+    // nullptr when the bytes are no picture, or no decoder is installed.
+    PicturePtr decodePicture(std::string_view bytes);
 
     // The global instance of a form class, created on first use (not loaded).
     template <class F>
@@ -92,6 +95,7 @@ class Application {
     MessageBoxHost* messageBoxes_ = nullptr;
     FileDialogHost* fileDialogs_ = nullptr;
     EventPump* pump_ = nullptr;
+    PictureDecoder* pictures_ = nullptr;
     FormsObserver* observer_ = nullptr;
     std::vector<FormEntry> forms_;
     void activateLastActive();
@@ -117,5 +121,8 @@ class GlobalForm : public Form {
 MsgResult msgBox(std::string_view prompt, MsgButtons buttons = MsgButtons::OK,
                  MsgIcon icon = MsgIcon::None, std::string_view title = {});
 void doEvents();
+// LoadPicture: the picture in a file. Error 53, 76, 70 or 75 when the file
+// cannot be read, 481 when its bytes are no picture.
+PicturePtr loadPicture(std::string_view path);
 
 }  // namespace platform

@@ -1,11 +1,13 @@
 #pragma once
 
 // What the forms model asks of the world outside it: message boxes, the file
-// dialog, pending-message processing, and a front end that shows the forms.
+// dialog, pending-message processing, picture decoding, and a front end that
+// shows the forms.
 // The Qt front end and the test harness each supply their own.
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/forms/types.h"
 
@@ -52,6 +54,14 @@ class EventPump {
     virtual ~EventPump() = default;
     // Lets pending window messages run, user input included.
     virtual void processPendingEvents() = 0;
+};
+
+class PictureDecoder {
+  public:
+    virtual ~PictureDecoder() = default;
+    // The pixels of a picture file's bytes (a JPEG, for one), or nullptr when
+    // the bytes are no picture this decoder reads.
+    virtual PicturePtr decode(std::string_view bytes) = 0;
 };
 
 // The front end follows the model through these calls. It renders loaded

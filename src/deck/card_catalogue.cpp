@@ -1,0 +1,52 @@
+#include "deck/card_catalogue.h"
+
+#include "deck/card_line.h"
+#include "platform/filesystem.h"
+#include "platform/forms/application.h"
+#include "platform/runtime_error.h"
+#include "platform/text.h"
+#include "platform/textfile.h"
+#include "shell/modMain.h"
+
+using platform::operator""_cp;
+
+namespace {
+
+constexpr int kHeaderLines = 2;
+
+void readCatalogueFile(const std::string& path, std::vector<std::string>& lines) {
+    platform::TextFileReader file(path);
+    for (int header = 0; header < kHeaderLines && !file.atEnd(); ++header) file.readLine();
+    while (!file.atEnd()) lines.push_back(fctZeileUmwandeln(file.readLine()));
+}
+
+}  // namespace
+
+std::string catalogueFolder(std::string_view programFolder) {
+    return std::string(programFolder) + "/Spieldaten/Karten";
+}
+
+Catalogue readCatalogue(std::string_view folder) {
+    Catalogue catalogue;
+    const std::string base = std::string(folder) + "/";
+    for (const std::string& name : platform::listFiles(folder)) {
+        try {
+            readCatalogueFile(base + name, catalogue.lines);
+        } catch (const platform::RuntimeError& error) {
+            catalogue.unreadable.push_back({name, error.description()});
+        }
+    }
+    return catalogue;
+}
+
+void reportUnreadableCatalogueFiles(const std::vector<CatalogueFailure>& failures) {
+    for (const CatalogueFailure& failure : failures)
+        platform::msgBox("Die Kartendatei \""_cp + failure.fileName +
+                         "\" konnte nicht gelesen werden: "_cp + failure.description);
+}
+
+int findCardLine(const std::vector<std::string>& lines, std::string_view id) {
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (cardId(lines[i]) == id) return static_cast<int>(i);
+    return -1;
+}

@@ -1,0 +1,54 @@
+#include "deck/card_line.h"
+
+#include "platform/convert.h"
+#include "platform/runtime_error.h"
+
+std::string_view cardId(std::string_view line) {
+    return line.substr(0, 4);
+}
+
+std::vector<std::string_view> cardFields(std::string_view line) {
+    std::vector<std::string_view> fields;
+    fields.reserve(32);
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t tab = line.find('\t', start);
+        fields.push_back(line.substr(start, tab - start));
+        if (tab == std::string_view::npos) return fields;
+        start = tab + 1;
+    }
+}
+
+std::string_view cardField(std::string_view line, int field) {
+    std::size_t start = 0;
+    for (int skipped = 0; skipped < field; ++skipped) {
+        const std::size_t tab = line.find('\t', start);
+        if (tab == std::string_view::npos) return {};
+        start = tab + 1;
+    }
+    const std::size_t end = line.find('\t', start);
+    return line.substr(start, end == std::string_view::npos ? end : end - start);
+}
+
+std::optional<double> fieldNumber(std::string_view field) {
+    if (!platform::isNumeric(field)) return std::nullopt;
+    try {
+        return platform::toDouble(field);
+    } catch (const platform::RuntimeError&) {
+        return std::nullopt;  // beyond the range of a double
+    }
+}
+
+std::optional<int16_t> cardTypeOfField(std::string_view field) {
+    const std::optional<double> number = fieldNumber(field);
+    if (!number) return std::nullopt;
+    try {
+        return platform::toInt16(*number);
+    } catch (const platform::RuntimeError&) {
+        return std::nullopt;  // outside 16 bits
+    }
+}
+
+std::optional<int16_t> cardType(std::string_view line) {
+    return cardTypeOfField(cardField(line, card_field::Typ));
+}

@@ -1,0 +1,69 @@
+#include "deck/card_panel.h"
+
+#include "deck/card_line.h"
+#include "deck/deck_artwork.h"
+#include "platform/filesystem.h"
+#include "platform/forms/application.h"
+#include "platform/runtime_error.h"
+
+using namespace platform;
+namespace f = card_field;
+
+void designCardPanel(const CardPanel& panel) {
+    struct Text {
+        Label& label;
+        const char* caption;
+        Twips left, top, width, height;
+        bool border;
+    };
+    const Text texts[] = {
+        {panel.Label32, "Nummer:", 60, 270, 705, 195, false},
+        {panel.lblNummer, "0", 780, 270, 645, 195, false},
+        {panel.Label33, "Name:", 1260, 270, 525, 255, false},
+        {panel.lblName, "Label39", 1800, 270, 3285, 225, false},
+        {panel.Label34, "Beschreibung: ", 60, 510, 1065, 255, false},
+        {panel.lblBeschreibung, "Label35", 1140, 570, 4035, 255, true},
+        {panel.Label35, "GF Beschreibung:", 60, 870, 1335, 225, false},
+        {panel.lblGFBeschreibung, "Beschreibung goes here.", 1440, 870, 3735, 765, true},
+        {panel.Label37, "SF Beschreibung:", 60, 1680, 1335, 225, false},
+        {panel.lblSFBeschreibung, "Beschreibung goes here.", 1440, 1680, 3735, 1095, true},
+        {panel.Label36, "Beschreibung:", 330, 2850, 1125, 255, false},
+        {panel.lblSpezial, "Beschreibung goes here.", 1440, 2820, 3735, 1275, true},
+    };
+    for (const Text& text : texts) {
+        text.label.placeIn(panel.Frame2);
+        text.label.setCaption(text.caption);
+        text.label.place(text.left, text.top, text.width, text.height);
+        text.label.setBorder(text.border);
+        // The captions overlap their neighbours a little: the frame shows through.
+        text.label.setTransparent(!text.border);
+    }
+    panel.picKarte.placeIn(panel.Frame2);
+    panel.picKarte.place(5220, 120, 2910, 4035);
+    panel.picKarte.setPicture(cardBackPicture());
+}
+
+void showCardTexts(const CardPanel& panel, std::string_view line, SfText sf) {
+    auto field = [line](int number) { return std::string(cardField(line, number)); };
+    panel.lblNummer.setCaption(field(f::Nummer));
+    panel.lblName.setCaption(field(f::Name));
+    panel.lblBeschreibung.setCaption(field(f::Beschreibung));
+    panel.lblGFBeschreibung.setCaption(field(f::GFBeschreibung));
+    std::string sfText = field(f::SFBeschreibung);
+    if (sf == SfText::BothParts) sfText += "\r\n" + field(f::SFBeschreibung2);
+    panel.lblSFBeschreibung.setCaption(std::move(sfText));
+    panel.lblSpezial.setCaption(field(f::Spezial));
+}
+
+std::string cardPicturePath(std::string_view id) {
+    return programFolder() + "/Karten/karte_" + std::string(id) + ".jpg";
+}
+
+void showCardPicture(PictureBox& picKarte, std::string_view id) {
+    if (id.find_first_of("/\\") != std::string_view::npos) return;
+    try {
+        picKarte.setPicture(loadPicture(cardPicturePath(id)));
+    } catch (const RuntimeError&) {
+        // The picture that is there stays.
+    }
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+// The card panel of the deck windows (frame "Kartendaten"): one card's number,
+// name, description, GF and SF texts, special text and picture.
+
+#include <string>
+#include <string_view>
+
+#include "platform/forms/controls.h"
+
+// The panel's controls on the window that holds them.
+struct CardPanel {
+    platform::Frame& Frame2;
+    platform::PictureBox& picKarte;
+    platform::Label& Label32;
+    platform::Label& lblNummer;
+    platform::Label& Label33;
+    platform::Label& lblName;
+    platform::Label& Label34;
+    platform::Label& lblBeschreibung;
+    platform::Label& Label35;
+    platform::Label& lblGFBeschreibung;
+    platform::Label& Label37;
+    platform::Label& lblSFBeschreibung;
+    platform::Label& Label36;
+    platform::Label& lblSpezial;
+};
+
+// Design: every control of the panel at its place in the frame, with its design
+// text and the card back as the picture.
+void designCardPanel(const CardPanel& panel);
+
+// Whether the SF text shows its second part (field 25) on a line of its own.
+enum class SfText { BothParts, FirstPartOnly };
+
+// The card line's texts, as stored: number, name, description, GF text, SF
+// text, special text. A field the line lacks shows as an empty text.
+void showCardTexts(const CardPanel& panel, std::string_view line, SfText sf);
+
+// "Karten/karte_<id>.jpg" below the program folder.
+std::string cardPicturePath(std::string_view id);
+
+// Loads the card's picture into the picture box. A missing, unreadable or
+// broken file, or an id that would name a file outside the picture folder,
+// leaves the picture that is there.
+void showCardPicture(platform::PictureBox& picKarte, std::string_view id);

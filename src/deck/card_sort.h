@@ -1,0 +1,14 @@
+#pragma once
+
+// The column sort of the card lists.
+
+#include <string>
+#include <vector>
+
+// Sorts the card lines ascending by the stored text of one field, compared
+// byte by byte as Windows-1252 codes (capitals before small letters, umlauts
+// after z, "10" before "2", a text before every longer text it begins); a line
+// without that field sorts as an empty text. Stable: lines with equal texts
+// keep their order, as exchanging neighbours that stand in the wrong order
+// would leave them, in O(n log n).
+void sortCardLines(std::vector<std::string>& lines, int field);

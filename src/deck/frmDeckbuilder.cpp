@@ -1,0 +1,101 @@
+#include "deck/frmDeckbuilder.h"
+
+#include "deck/card_catalogue.h"
+#include "deck/card_columns.h"
+#include "deck/card_groups.h"
+#include "deck/card_row.h"
+#include "deck/card_sort.h"
+#include "deck/column_headings.h"
+#include "platform/filesystem.h"
+#include "platform/text.h"
+
+using namespace platform;
+
+namespace {
+
+// The window's mouse pointer for as long as it lives, then the default one.
+class PointerWhile {
+  public:
+    PointerWhile(Form& form, MousePointer pointer) : form_(form) { form_.setMousePointer(pointer); }
+    ~PointerWhile() { form_.setMousePointer(MousePointer::Default); }
+    PointerWhile(const PointerWhile&) = delete;
+    PointerWhile& operator=(const PointerWhile&) = delete;
+
+  private:
+    Form& form_;
+};
+
+}  // namespace
+
+void frmDeckbuilder::Form_Load() {
+    bolTeammitglied = false;
+    cboModus.setEnabled(false);
+    readHeadingPositions(lblueberschrifft);
+    lblBeschreibung.setCaption("Mitgefangene\r\nund Freundin\r\nYsmaras.");
+    arrDeck = {""};
+    subLeseKartenliste();
+}
+
+void frmDeckbuilder::subLeseKartenliste() {
+    Catalogue catalogue = readCatalogue(catalogueFolder(programFolder()));
+    arrKarten = std::move(catalogue.lines);
+    if (arrKarten.empty()) arrKarten.emplace_back();
+    subFuelleKartenliste(0);
+    reportUnreadableCatalogueFiles(catalogue.unreadable);
+}
+
+int frmDeckbuilder::fctFindeKarte(const std::string& strID) const {
+    return findCardLine(arrKarten, strID);
+}
+
+void frmDeckbuilder::subFuelleKartenliste(int intFilter) {
+    std::vector<ItemList::Row> rows;
+    rows.reserve(arrKarten.size());
+    for (const std::string& line : arrKarten) {
+        std::optional<CardListRow> row = cardListRow(line);
+        if (!row) continue;
+        if (intFilter == 0 || fctKarteInGruppe(static_cast<int16_t>(intFilter), row->Kartentyp))
+            rows.push_back({std::move(row->Zeile)});
+    }
+    lstKartenliste.setRows(std::move(rows));
+}
+
+void frmDeckbuilder::optKarten_Click(int Index) {
+    subFuelleKartenliste(Index);
+}
+
+void frmDeckbuilder::lblueberschrifft_Click(int Index) {
+    if (Index >= 0 && Index < kCardColumnCount) subSortiereKartenliste(kCardColumns[Index].field);
+}
+
+void frmDeckbuilder::subSortiereKartenliste(int intFeld) {
+    PointerWhile hourglass(*this, MousePointer::Hourglass);
+    sortCardLines(arrKarten, intFeld);
+    int group = 0;
+    for (int index = 0; index < kKartengruppen; ++index)
+        if (optKarten[index].value()) group = index;
+    subFuelleKartenliste(group);
+}
+
+void frmDeckbuilder::lstKartenliste_Click() {
+    showSelectedCard(lstKartenliste);
+}
+
+void frmDeckbuilder::lstDeck_Click() {
+    showSelectedCard(lstDeck);
+}
+
+// The card of the row's id; the first catalogue line when no line has it. The
+// picture is named by the row's id either way.
+void frmDeckbuilder::showSelectedCard(const ListBox& list) {
+    const int row = list.listIndex();
+    if (row < 0) return;
+    const std::string id = left(list.list(row), 4);
+    const int found = fctFindeKarte(id);
+    showCardTexts(cardPanel(), arrKarten[found < 0 ? 0 : found], SfText::BothParts);
+    showCardPicture(picKarte, id);
+}
+
+void frmDeckbuilder::cmdExit_Click() {
+    if (msgBox("Sind sie sicher?", MsgButtons::YesNo) == MsgResult::Yes) unload();
+}

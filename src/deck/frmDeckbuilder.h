@@ -1,0 +1,118 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "deck/card_panel.h"
+#include "platform/forms/application.h"
+#include "platform/forms/common_dialog.h"
+#include "platform/forms/control_array.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/list_controls.h"
+
+// The deck builder: the card catalogue as a list with group filter and column
+// sort, the card panel, and the deck with its commands.
+class frmDeckbuilder : public platform::GlobalForm<frmDeckbuilder> {
+  public:
+    frmDeckbuilder();
+
+    // Every card line of the catalogue, read when the window loads; the column
+    // sort reorders it. Holds one empty line when the catalogue has none.
+    std::vector<std::string> arrKarten{""};
+    // The deck's entries; the empty deck is one empty entry.
+    std::vector<std::string> arrDeck{""};
+    bool bolTeammitglied = false;
+
+    // --- the catalogue ---
+    // The index of the first card line whose card id equals the id, or -1.
+    int fctFindeKarte(const std::string& strID) const;
+    // Rebuilds the catalogue list for one card group, in the order of arrKarten.
+    // Lines that cannot be decoded into a row are left out.
+    void subFuelleKartenliste(int intFilter);
+    // Sorts arrKarten by a card-line field and rebuilds the list for the
+    // selected group, with the wait cursor meanwhile.
+    void subSortiereKartenliste(int intFeld);
+
+    // --- event handlers ---
+    void Form_Load() override;
+    void optKarten_Click(int Index);
+    void lblueberschrifft_Click(int Index);
+    void lstKartenliste_Click();
+    void lstDeck_Click();
+    void cmdExit_Click();
+
+    // --- controls, in focus order ---
+    platform::Label Label5{*this, "Label5"};
+    platform::TextBox txtName{*this, "txtName"};
+    platform::Label Label4{*this, "Label4"};
+    platform::TextBox txtID{*this, "txtID"};
+    platform::Label Label6{*this, "Label6"};
+    platform::TextBox txtBeschreibung{*this, "txtBeschreibung"};
+
+    // the card panel
+    platform::Frame Frame2{*this, "Frame2"};
+    platform::PictureBox picKarte{*this, "picKarte"};
+    platform::Label Label32{*this, "Label32"};
+    platform::Label lblNummer{*this, "lblNummer"};
+    platform::Label Label33{*this, "Label33"};
+    platform::Label lblName{*this, "lblName"};
+    platform::Label Label34{*this, "Label34"};
+    platform::Label lblBeschreibung{*this, "lblBeschreibung"};
+    platform::Label Label35{*this, "Label35"};
+    platform::Label lblGFBeschreibung{*this, "lblGFBeschreibung"};
+    platform::Label Label37{*this, "Label37"};
+    platform::Label lblSFBeschreibung{*this, "lblSFBeschreibung"};
+    platform::Label Label36{*this, "Label36"};
+    platform::Label lblSpezial{*this, "lblSpezial"};
+
+    // the deck
+    platform::Frame Frame1{*this, "Frame1"};
+    platform::ControlArray<platform::OptionButton> optDeck{*this, "optDeck"};
+    platform::Label Label25{*this, "Label25"};
+    platform::Label Label26{*this, "Label26"};
+    platform::Label Label27{*this, "Label27"};
+    platform::Label Label28{*this, "Label28"};
+    platform::Label Label29{*this, "Label29"};
+    platform::Label Label30{*this, "Label30"};
+    platform::Label Label31{*this, "Label31"};
+    platform::ListBox lstDeck{*this, "lstDeck"};
+    platform::Label Deckstaerke{*this, "Deckst\xE4rke"};  // "Deckstärke"
+    platform::Label lblDeckstaerke{*this, "lblDeckstaerke"};
+    platform::Label Label7{*this, "Label7"};
+    platform::ComboBox cboVerwendung{*this, "cboVerwendung"};
+    platform::Label Label8{*this, "Label8"};
+    platform::ComboBox cboModus{*this, "cboModus"};
+    platform::CommandButton cmdAnfuehrer{*this, "cmdAnfuehrer"};
+    platform::CommandButton Command1{*this, "Command1"};
+    platform::CommandButton cmdDetailInfo{*this, "cmdDetailInfo"};
+
+    // the catalogue list
+    platform::Frame Frame3{*this, "Frame3"};
+    platform::ControlArray<platform::OptionButton> optKarten{*this, "optKarten"};
+    platform::CommandButton Command2{*this, "Command2"};
+    platform::ControlArray<platform::Label> lblueberschrifft{*this, "lblueberschrifft"};
+    platform::ListBox lstKartenliste{*this, "lstKartenliste"};
+
+    platform::CommandButton cmdNeu{*this, "cmdNeu"};
+    platform::CommandButton cmdLaden{*this, "cmdLaden"};
+    platform::CommandButton cmdSpeichern{*this, "cmdSpeichern"};
+    platform::CommandButton cmdExit{*this, "cmdExit"};
+    platform::CommonDialog CommonDialog2{*this, "CommonDialog2"};
+    // Below the client area: reached by its access key or the focus order.
+    platform::CommandButton Command3{*this, "Command3"};
+
+  private:
+    // --- design ---
+    void designHeaderFields();
+    void designDeckFrame();
+    void designCatalogueFrame();
+    void designBottomButtons();
+    void setFocusOrder();
+    void wireHandlers();
+
+    CardPanel cardPanel();
+    // Reads the catalogue into arrKarten and lists every card.
+    void subLeseKartenliste();
+    // Shows the card of the list's selected row in the panel; nothing without one.
+    void showSelectedCard(const platform::ListBox& list);
+};

@@ -1,0 +1,114 @@
+// The card panel: a click on a row of the catalogue list or the deck list
+// shows that card's texts and its picture.
+#include "deck/deck_artwork.h"
+#include "deck_fixture.h"
+
+using namespace harness;
+using deck_test::TestCard;
+
+namespace {
+
+TestCard fullCard(std::string_view id, std::string_view name) {
+    TestCard card(id, name);
+    card.set(7, "Beschreibung von " + std::string(name));
+    card.set(18, "GF-Text");
+    card.set(24, "SF eins");
+    card.set(25, "SF zwei");
+    card.set(30, "Spezial");
+    return card;
+}
+
+}  // namespace
+
+class CardPanelTest : public DeckTest {
+  protected:
+    void writePicture(std::string_view id, std::string_view bytes) {
+        folder.write("Karten/karte_" + std::string(id) + ".jpg", bytes);
+    }
+    PicturePtr pictureOf(std::string_view id) { return pictures.pictureOf(fakeJpeg(id)); }
+};
+
+TEST_F(CardPanelTest, BeforeAnyClickThePanelShowsItsDesignAndTheStartText) {
+    open();
+    EXPECT_EQ(deck.lblBeschreibung.caption(), "Mitgefangene\r\nund Freundin\r\nYsmaras.");
+    EXPECT_EQ(deck.lblName.caption(), "Label39");
+    EXPECT_EQ(deck.lblNummer.caption(), "0");
+    EXPECT_EQ(deck.lblSpezial.caption(), "Beschreibung goes here.");
+    EXPECT_EQ(deck.picKarte.picture(), cardBackPicture());
+    EXPECT_EQ(deck.picKarte.picture()->width, 190);
+    EXPECT_EQ(deck.picKarte.picture()->height, 265);
+}
+
+TEST_F(CardPanelTest, ARowShowsItsCardsTextsAndPicture) {
+    writeCatalogue("k.txt", {fullCard("1001", "Adler"), fullCard("1002", "Bär").set(25, "")});
+    writePicture("1001", fakeJpeg("1001"));
+    writePicture("1002", fakeJpeg("1002"));
+    open();
+    clickCard("1001");
+    EXPECT_EQ(deck.lblNummer.caption(), "1001");
+    EXPECT_EQ(deck.lblName.caption(), "Adler");
+    EXPECT_EQ(deck.lblBeschreibung.caption(), "Beschreibung von Adler");
+    EXPECT_EQ(deck.lblGFBeschreibung.caption(), "GF-Text");
+    EXPECT_EQ(deck.lblSFBeschreibung.caption(), "SF eins\r\nSF zwei");
+    EXPECT_EQ(deck.lblSpezial.caption(), "Spezial");
+    EXPECT_EQ(deck.picKarte.picture(), pictureOf("1001"));
+    clickCard("1002");
+    EXPECT_EQ(deck.lblSFBeschreibung.caption(), "SF eins\r\n");
+    EXPECT_EQ(deck.picKarte.picture(), pictureOf("1002"));
+}
+
+// A missing picture, one that is no picture, and one whose id would lead out
+// of the picture folder: the new texts show beside the picture shown before.
+TEST_F(CardPanelTest, APictureThatCannotBeLoadedLeavesThePreviousOne) {
+    writeCatalogue("k.txt", {fullCard("1001", "Adler"), fullCard("1002", "Ohne"),
+                             fullCard("1003", "Kaputt"), fullCard("../x", "Weg")});
+    writePicture("1001", fakeJpeg("1001"));
+    writePicture("1003", "GIF89a");
+    folder.write("Karten/karte_../x.jpg", fakeJpeg("x"));
+    open();
+    clickCard("1001");
+    for (const char* id : {"1002", "1003", "../x"}) {
+        clickCard(id);
+        EXPECT_EQ(deck.lblNummer.caption(), id);
+        EXPECT_EQ(deck.picKarte.picture(), pictureOf("1001")) << id;
+    }
+    EXPECT_EQ(pictureOf("x"), nullptr);
+}
+
+TEST_F(CardPanelTest, TheFirstLineOfAnIdShowsAndAnUnknownIdShowsTheFirstLine) {
+    writeCatalogue("k.txt", {fullCard("1001", "Erste"), fullCard("1002", "Zweite"),
+                             fullCard("1002", "Doppelt")});
+    writePicture("9999", fakeJpeg("9999"));
+    open();
+    select(deck.lstKartenliste, 2);
+    EXPECT_EQ(deck.lblName.caption(), "Zweite");
+    // A deck entry of a card the catalogue lacks.
+    deck.lstDeck.addItem("9999;\tFremd");
+    select(deck.lstDeck, 0);
+    EXPECT_EQ(deck.lblName.caption(), "Erste");
+    EXPECT_EQ(deck.picKarte.picture(), pictureOf("9999"));
+}
+
+// Mend: a line with fewer fields than the panel reads shows empty texts for them.
+TEST_F(CardPanelTest, FieldsALineLacksShowEmpty) {
+    writeCatalogue("k.txt", {"1001\t1\t1\t1\tKurz"});
+    open();
+    deck.lstDeck.addItem("1001;\tKurz");
+    select(deck.lstDeck, 0);
+    EXPECT_EQ(deck.lblNummer.caption(), "1001");
+    EXPECT_EQ(deck.lblName.caption(), "Kurz");
+    EXPECT_EQ(deck.lblBeschreibung.caption(), "");
+    EXPECT_EQ(deck.lblSFBeschreibung.caption(), "\r\n");
+    EXPECT_EQ(deck.lblSpezial.caption(), "");
+}
+
+// Mend: a click on either list while no row is selected changes nothing.
+TEST_F(CardPanelTest, AClickWithoutASelectedRowDoesNothing) {
+    writeCatalogue("k.txt", {fullCard("1001", "Adler")});
+    open();
+    for (ListBox* list : {&deck.lstKartenliste, &deck.lstDeck}) {
+        select(*list, -1);
+        EXPECT_EQ(deck.lblName.caption(), "Label39") << list->name();
+    }
+    EXPECT_TRUE(messages.shown().empty());
+}

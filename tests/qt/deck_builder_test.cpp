@@ -1,0 +1,148 @@
+// The deck builder in the real widgets: opened from the main window's menu with
+// the demo catalogue and the demo card pictures, filtered, sorted, a card shown.
+#include <QApplication>
+#include <QLabel>
+#include <QListView>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "deck/frmDeckbuilder.h"
+#include "front_end_fixture.h"
+#include "platform/encoding.h"
+#include "qt/appearance.h"
+#include "qt/tab_stop_delegate.h"
+#include "shell/frmMain.h"
+#include "support/temp_program_folder.h"
+#include "tools/card_picture.h"
+#include "tools/catalogue_file.h"
+#include "tools/demo_cards.h"
+#include "tools_menu.h"
+
+using namespace platform;
+
+namespace {
+
+std::vector<demo::Card> demoCards() {
+    std::vector<demo::Card> cards;
+    for (const demo::CatalogueSet& set : demo::demoCatalogue())
+        cards.insert(cards.end(), set.cards.begin(), set.cards.end());
+    return cards;
+}
+
+QString name20(const demo::Card& card) {
+    return QString::fromStdString(cp1252ToUtf8(card.name.substr(0, 20)));
+}
+
+}  // namespace
+
+class DeckBuilderTest : public FrontEndTest {
+  protected:
+    DeckBuilderTest() {
+        demo::writeDemoGameData(folder.path());
+        demo::writeCardPictures(folder.path());
+    }
+
+    void openFromTheMenu() {
+        clickToolsMenuEntry(*frontEnd, main, 1, "&Deck Generator");
+        ASSERT_TRUE(deck.isVisible());
+    }
+    QListView* list() const { return widget<QListView>(deck.lstKartenliste); }
+    int rowCount() const { return list()->model()->rowCount(); }
+    QString rowText(int row) const { return list()->model()->index(row, 0).data().toString(); }
+    void clickRow(int row) {
+        const QRect rect = list()->visualRect(list()->model()->index(row, 0));
+        ASSERT_TRUE(list()->viewport()->rect().contains(rect.center()));
+        userinput::click(list()->viewport(), rect.center());
+    }
+
+    harness::TempProgramFolder folder;
+    frmMain& main = frmMain::instance();
+    frmDeckbuilder& deck = frmDeckbuilder::instance();
+    const std::vector<demo::Card> cards = demoCards();
+};
+
+TEST_F(DeckBuilderTest, FilterSortAndShowACardWithItsPicture) {
+    ASSERT_NO_FATAL_FAILURE(openFromTheMenu());
+    auto* sub = qobject_cast<QMdiSubWindow*>(frontEnd->windowOf(deck));
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(sub->windowTitle(), "Deck Generator");
+    EXPECT_EQ(rowCount(), static_cast<int>(cards.size()));
+
+    // "Helden" lists the heroes; "Name" sorts them by name.
+    userinput::click(widget(deck.optKarten[1]));
+    std::vector<demo::Card> heroes;
+    for (const demo::Card& card : cards)
+        if (card.type == 1 || card.type == 2) heroes.push_back(card);
+    ASSERT_EQ(rowCount(), static_cast<int>(heroes.size()));
+    userinput::click(widget(deck.lblueberschrifft[1]));
+    std::stable_sort(heroes.begin(), heroes.end(),
+                     [](const demo::Card& a, const demo::Card& b) { return a.name < b.name; });
+    for (int row = 0; row < rowCount(); ++row)
+        EXPECT_TRUE(rowText(row).contains(name20(heroes[row]))) << rowText(row).toStdString();
+
+    // A row shows its card's texts and picture.
+    ASSERT_NO_FATAL_FAILURE(clickRow(1));
+    const demo::Card& shown = heroes[1];
+    EXPECT_EQ(widget<QLabel>(deck.lblName)->text().toStdString(), cp1252ToUtf8(shown.name));
+    EXPECT_EQ(widget<QLabel>(deck.lblGFBeschreibung)->text().toStdString(),
+              cp1252ToUtf8(shown.gfText));
+    const PicturePtr picture = deck.picKarte.picture();
+    ASSERT_EQ(picture->width, 190);
+    ASSERT_EQ(picture->height, 265);
+    QWidget* panel = widget(deck.picKarte);
+    const QImage onScreen = panel->grab().toImage();
+    const QImage expected = qtfront::toQImage(*picture);
+    const QPoint inPicture(95, 40);
+    EXPECT_EQ(onScreen.pixel(panel->contentsRect().topLeft() + inPicture),
+              expected.pixel(inPicture));
+}
+
+// The rows' TABs jump to the list's tab stops, so that every column of a row
+// stands under its heading.
+TEST_F(DeckBuilderTest, TheColumnsOfEveryRowStandUnderTheirHeadings) {
+    ASSERT_NO_FATAL_FAILURE(openFromTheMenu());
+    const QFontMetrics metrics(list()->font());
+    EXPECT_EQ(list()->font().family(), "Liberation Mono");
+    EXPECT_NE(dynamic_cast<qtfront::TabStopDelegate*>(list()->itemDelegate()), nullptr);
+    auto x = [](QWidget* w, QPoint at) { return w->mapToGlobal(at).x(); };
+    int checked = 0;
+    for (int row = 0; row < rowCount(); ++row) {
+        const QModelIndex index = list()->model()->index(row, 0);
+        const QString tabbed = index.data(qtfront::kTabbedTextRole).toString();
+        if (tabbed.count('\t') != 13) continue;  // a colour column is left out
+        const std::vector<int> starts = qtfront::tabbedPieceStarts(tabbed, metrics);
+        const QRect rowRect = list()->visualRect(index);
+        // Where the first column stands against its heading, every column stands.
+        int offset = 0;
+        for (int k = 0; k < 14; ++k) {
+            const Label& heading = deck.lblueberschrifft[k];
+            // A caption with a leading blank starts one character before its column.
+            const int blank = heading.caption().starts_with(' ') ? metrics.averageCharWidth() : 0;
+            const int headingX = x(widget(heading), QPoint(blank, 0));
+            const int columnX = x(list()->viewport(), rowRect.topLeft() + QPoint(starts[k], 0));
+            if (k == 0) offset = columnX - headingX;
+            EXPECT_NEAR(columnX - headingX, offset, 5) << "row " << row << ", column " << k;
+        }
+        EXPECT_LE(std::abs(offset), 8);
+        ++checked;
+    }
+    EXPECT_GT(checked, 40);
+}
+
+TEST_F(DeckBuilderTest, AltMReachesTheButtonBelowTheClientArea) {
+    ASSERT_NO_FATAL_FAILURE(openFromTheMenu());
+    int clicks = 0;
+    deck.Command3.onClick = [&clicks] { ++clicks; };
+    auto* button = widget<QPushButton>(deck.Command3);
+    EXPECT_GE(button->y(), widget(deck.cmdExit)->parentWidget()->height());
+    userinput::pressKey(Qt::Key_M, Qt::AltModifier);
+    userinput::wait(300);  // the button's animated click
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(Application::get().focusedControl(), &deck.Command3);
+    // Tab reaches it from "&Exit" too.
+    deck.cmdExit.setFocus();
+    userinput::pressKey(Qt::Key_Tab);
+    EXPECT_EQ(Application::get().focusedControl(), &deck.Command3);
+    EXPECT_EQ(clicks, 1);
+}
