@@ -104,7 +104,7 @@ std::vector<Page> pages() {
          .heading = "Der moosige Pfad"_cp,
          .story = {"Der Pfad ist weich und still. In einem hohlen Baum findest du eine Fackel,"_cp,
                    "daneben ein kleines Fläschchen mit einer trüben Flüssigkeit."_cp},
-         .weiter = "1004",
+         .answers = {{"Mit der Fackel tiefer in den Wald gehen."_cp, 1004}},
          .script = "fackel = true",
          .rewards = {1011},
          .picture = "pfad.jpg",
@@ -170,7 +170,7 @@ std::vector<Page> pages() {
          .heading = "Das Tor öffnet sich"_cp,
          .story = {"Der rostige Schlüssel passt. Knirschend schwingt das Steintor auf."_cp,
                    "Dahinter glitzert etwas am Ende eines Gangs."_cp},
-         .weiter = "1010",
+         .answers = {{"Dem Glitzern durch den Gang folgen."_cp, 1010}},
          .script = "tor = true",
          .rewards = {1018},
          .picture = "tor_offen.jpg",
@@ -314,6 +314,10 @@ std::vector<std::string> adventureProblems(const DemoAdventure& adventure) {
             wayOn = true;
         }
         if (!wayOn) problems.push_back(at + "no way on");
+        // The preview follows Weiter only in script sections; a text section
+        // leads on by its answers.
+        if (s.Flag != "1" && s.ZielWeiter != "0" && s.ZielWeiter != "Ende")
+            problems.push_back(at + "a text section that leads on by Weiter");
         for (const std::string& target : conditionTargets(s))
             if (!isSectionNumber(adventure, target))
                 problems.push_back(at + "script jumps to missing section " + target);

@@ -22,7 +22,7 @@ struct DemoAdventure {
 const DemoAdventure& demoAdventure();
 
 // Problems of the adventure: links to missing sections, rewards that are no
-// demo card, sections without a way on.
+// demo card, sections without a way on, text sections that lead on by Weiter.
 std::vector<std::string> adventureProblems(const DemoAdventure& adventure);
 
 // Writes the adventure into the given folder ("/" separated).

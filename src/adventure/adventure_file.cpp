@@ -2,13 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <cstdio>
-#include <filesystem>
 #include <limits>
-#include <system_error>
 
 #include "adventure/section_rows.h"
+#include "platform/atomic_save.h"
 #include "platform/convert.h"
 #include "platform/filesystem.h"
 #include "platform/runtime_error.h"
@@ -17,8 +14,6 @@
 #include "shell/modMain.h"
 
 using namespace platform;
-
-namespace fs = std::filesystem;
 
 static_assert(kLockMarker.size() == 152 && kLockFiller.size() == 152);
 
@@ -211,43 +206,6 @@ std::string sectionLine(const typAbschnitt& section) {
     return line;
 }
 
-[[noreturn]] void raiseFileSystemError(const std::error_code& error) {
-    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted)
-        raiseError(err::PermissionDenied);
-    raiseError(err::PathFileAccess);
-}
-
-// A file that exists but may not be written is not replaced behind its back.
-void requireWritableTarget(const fs::path& target) {
-    std::error_code error;
-    if (!fs::exists(fs::symlink_status(target, error))) return;
-    if (fs::is_directory(target, error)) raiseError(err::PathFileAccess);
-    errno = 0;
-    std::FILE* file = std::fopen(target.c_str(), "ab");
-    if (!file) raiseFileSystemError(std::error_code(errno, std::generic_category()));
-    std::fclose(file);
-}
-
-// A hidden name beside the target that no file has yet.
-std::string temporaryPathBeside(std::string_view path) {
-    const std::size_t slash = path.find_last_of('/');
-    const std::string folder(slash == std::string_view::npos ? "" : path.substr(0, slash + 1));
-    const std::string stem = folder + "." + bareFileName(path);
-    for (int attempt = 0;; ++attempt) {
-        std::string candidate = stem + (attempt ? "." + std::to_string(attempt) : "") + ".tmp";
-        std::error_code error;
-        if (!fs::exists(fs::symlink_status(nativePath(candidate), error))) return candidate;
-    }
-}
-
-void moveOver(const fs::path& from, const fs::path& to) {
-    std::error_code error;
-    const fs::file_status old = fs::status(to, error);
-    if (fs::exists(old)) fs::permissions(from, old.permissions(), error);
-    fs::rename(from, to, error);
-    if (error) raiseFileSystemError(error);
-}
-
 }  // namespace
 
 AdventureReadResult readAdventureFile(std::string_view path) {
@@ -268,29 +226,19 @@ AdventureReadResult readAdventureFile(std::string_view path) {
     return result;
 }
 
-void writeAdventureFile(std::string_view path, const AdventureToSave& adventure) {
-    const fs::path target = nativePath(path);
-    requireWritableTarget(target);
-    const std::string temporary = temporaryPathBeside(path);
-    try {
-        {
-            TextFileWriter file(temporary);
-            const auto put = [&file](std::string_view plain) {
-                file.writeLine(fctZeileUmwandeln(plain));
-            };
-            put(fileText(trim(adventure.name)));
-            put(fileText(adventure.description));
-            put(adventure.locked ? kLockMarker : kLockFiller);
-            for (const typAbschnitt& section : adventure.sections) put(sectionLine(section));
-            put(fileText(adventure.notes));
-            file.close();
-        }
-        moveOver(nativePath(temporary), target);
-    } catch (...) {
-        std::error_code ignored;
-        fs::remove(nativePath(temporary), ignored);
-        throw;
-    }
+bool writeAdventureFile(std::string_view path, const AdventureToSave& adventure) {
+    std::string notes = fileText(adventure.notes);
+    const bool marked = notesNeedMarker(notes);
+    if (marked) notes.insert(0, "a");
+    AtomicTextFile file(path);
+    const auto put = [&file](std::string_view plain) { file.writeLine(fctZeileUmwandeln(plain)); };
+    put(fileText(trim(adventure.name)));
+    put(fileText(adventure.description));
+    put(adventure.locked ? kLockMarker : kLockFiller);
+    for (const typAbschnitt& section : adventure.sections) put(sectionLine(section));
+    put(notes);
+    file.commit();
+    return marked;
 }
 
 bool notesNeedMarker(std::string_view notes) {

@@ -3,8 +3,8 @@
 // The adventure file (*.adv): name line, description line, lock line, one
 // TAB-separated line of 30 columns per section, notes line; every line passes
 // the line transform. Reading takes the whole file into memory and checks it
-// before anyone uses it; writing goes to a temporary file that replaces the
-// target only when it is complete.
+// before anyone uses it; writing replaces the file in one step when the new
+// content is complete (platform/atomic_save.h).
 
 #include <span>
 #include <string>
@@ -45,17 +45,17 @@ struct AdventureToSave {
     std::string_view description;
     bool locked = false;
     std::span<const typAbschnitt> sections;
-    std::string_view notes;  // as written, after notesNeedMarker
+    std::string_view notes;  // as typed
 };
 
-// Writes the whole file beside the target and then moves it over the target,
-// so a failed save leaves the old file as it was and no temporary file behind.
-// Raises the run-time error that stopped it.
-void writeAdventureFile(std::string_view path, const AdventureToSave& adventure);
+// Writes the whole file, so that a failed save leaves the old file as it was.
+// Raises the run-time error that stopped it. Returns true when the notes got
+// an "a" in front (notesNeedMarker of the notes as the file holds them).
+bool writeAdventureFile(std::string_view path, const AdventureToSave& adventure);
 
-// True when the notes begin with a number in their first four characters:
+// True when the notes line begins with a number in its first four characters:
 // such notes get an "a" in front when saved, and are dropped when loaded.
-bool notesNeedMarker(std::string_view notes);
+bool notesNeedMarker(std::string_view notesLine);
 
 // The chosen path with ".adv" appended unless it already ends so (any case).
 std::string withAdventureExtension(std::string_view path);

@@ -37,17 +37,17 @@ void frmAbenteuerbuilder::cmdSpeichern_Click() {
     try {
         const std::string path = askForAdventureFile(CommonDialog1, FileDialogMode::Save);
         if (path.empty()) return;
-        // Notes that begin like a number would pass for a section line.
-        const bool marked = notesNeedMarker(txtNotizen.text());
-        const std::string notes = marked ? "a" + txtNotizen.text() : txtNotizen.text();
         std::span<const typAbschnitt> sections;
         if (arrAbschnitte) sections = *arrAbschnitte;
-        writeAdventureFile(withAdventureExtension(path), {.name = txtAbenteuerName.text(),
-                                                          .description = txtBeschreibung.text(),
-                                                          .locked = bolTeammitglied,
-                                                          .sections = sections,
-                                                          .notes = notes});
-        if (marked) txtNotizen.setText(notes);
+        // Notes that begin like a number would pass for a section line: they
+        // are saved with an "a" in front, which the notes box shows from then on.
+        const bool marked =
+            writeAdventureFile(withAdventureExtension(path), {.name = txtAbenteuerName.text(),
+                                                              .description = txtBeschreibung.text(),
+                                                              .locked = bolTeammitglied,
+                                                              .sections = sections,
+                                                              .notes = txtNotizen.text()});
+        if (marked) txtNotizen.setText("a" + txtNotizen.text());
     } catch (const RuntimeError& error) {
         reportFileCommandError(error);
     }
@@ -87,5 +87,8 @@ void frmAbenteuerbuilder::cmdLaden_Click() {
     for (std::string& row : adventure.rows) lstKnoten.addItem(std::move(row));
     txtNotizen.setText(std::move(adventure.notes));
     subFuelleZiele();
+    // Nothing of the previous adventure stays in the fields: they show the
+    // first section, or nothing when the file has none the editor can show.
+    showNoSection();
     if (lstKnoten.listCount() > 0) lstKnoten.setListIndex(0);
 }

@@ -20,6 +20,7 @@ int16_t position(const ComboBox& box) {
 }  // namespace
 
 int16_t frmAbenteuerbuilder::shownSectionIndex() {
+    if (!sectionInFields_) return -1;
     const int16_t index = fctFindeKnoten(str(intAktuelleNummer));
     if (index < 0 || !arrAbschnitte || index >= static_cast<int>(arrAbschnitte->size())) return -1;
     // The lookup falls back to index 0 for a number it does not find.

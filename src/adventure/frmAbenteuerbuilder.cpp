@@ -1,6 +1,8 @@
 #include "adventure/frmAbenteuerbuilder.h"
 
+#include <charconv>
 #include <limits>
+#include <optional>
 
 #include "adventure/reward_cards.h"
 #include "adventure/sorted_rows.h"
@@ -15,9 +17,6 @@ using namespace platform;
 
 namespace {
 
-// The row of a section loaded with the number 0 (an empty table saved).
-constexpr std::string_view kEmptySectionKey = "0;  ";
-
 bool fitsInt16(double value) {
     return value >= std::numeric_limits<int16_t>::min() &&
            value <= std::numeric_limits<int16_t>::max();
@@ -30,21 +29,20 @@ void selectTarget(ComboBox& box, const std::string& target) {
     box.setListIndex(match < 0 ? 0 : match);
 }
 
-// Selects the last row whose card number, as decimal text, equals the stored
-// reward; both sides without blanks. Else the empty row 0.
+// Selects the last row whose card number, written as decimal text, equals the
+// stored reward; both without blanks at their ends. Else the empty row 0. A
+// text comparison cannot fail, whatever the reward holds.
 void selectReward(ComboBox& box, const std::string& reward) {
     const std::string wanted = trim(reward);
-    int match = -1;
-    if (isNumeric(wanted)) {
-        // Only a number in its own decimal form can equal a row's card number.
-        const double value = toDouble(wanted);
-        if (value >= std::numeric_limits<int32_t>::min() &&
-            value <= std::numeric_limits<int32_t>::max() &&
-            cstr(static_cast<long long>(value)) == wanted) {
-            const auto number = static_cast<int32_t>(value);
-            match = lastRowWhere(box, [&](const ItemList::Row& row) { return row.data == number; });
-        }
-    }
+    int32_t number = 0;
+    const char* end = wanted.data() + wanted.size();
+    const auto read = std::from_chars(wanted.data(), end, number);
+    // Only the decimal text of a 32-bit number can equal a row's card number.
+    const bool decimal =
+        read.ec == std::errc() && read.ptr == end && cstr(static_cast<long long>(number)) == wanted;
+    const int match =
+        decimal ? lastRowWhere(box, [&](const ItemList::Row& row) { return row.data == number; })
+                : -1;
     box.setListIndex(match < 0 ? 0 : match);
 }
 
@@ -66,17 +64,31 @@ void showInPreview(frmVorschau& preview, const typAbschnitt& section) {
 
     const bool duel = !section.Spielerdeck.empty() && section.Spielerdeck != "0";
     // "Weiter" shows for any number above 0, an answer for a number whose
-    // whole part is 1 or more.
+    // whole part is 1 or more; a number too large for the runtime is no error.
     const std::string& weiter = section.ZielWeiter;
     auto answerLeads = [&](const std::string& target) {
-        return !duel && isNumeric(target) && intFloor(toDouble(target)) > 0;
+        const std::optional<double> value = numericValue(target);
+        return !duel && value && intFloor(*value) > 0;
     };
-    preview.imgWeiter.setVisible(isNumeric(weiter) && toDouble(weiter) > 0);
+    const std::optional<double> weiterValue = numericValue(weiter);
+    preview.imgWeiter.setVisible(weiterValue && *weiterValue > 0);
     preview.imgA.setVisible(answerLeads(section.ZielA));
     preview.imgB.setVisible(answerLeads(section.ZielB));
     preview.imgC.setVisible(answerLeads(section.ZielC));
     preview.imgDuell.setVisible(duel);
     preview.imgBeenden.setVisible(weiter == "Ende");
+}
+
+// Names the catalogue files that could not be read, all in one message.
+void reportSkippedCatalogueFiles(const std::vector<std::string>& names) {
+    if (names.empty()) return;
+    std::string quoted;
+    for (const std::string& name : names)
+        quoted += (quoted.empty() ? "„"_cp : ", „"_cp) + name + "“"_cp;
+    msgBox(names.size() == 1 ? "Die Kartendatei " + quoted +
+                                   " kann nicht gelesen werden und wird übersprungen."_cp
+                             : "Die Kartendateien " + quoted +
+                                   " können nicht gelesen werden und werden übersprungen."_cp);
 }
 
 }  // namespace
@@ -87,21 +99,26 @@ void frmAbenteuerbuilder::Form_Load() {
     intAnzahlAbschnitte = 0;
     arrAbschnitte.reset();
     cboFlag.setListIndex(0);
-    fillRewardLists();
+    const std::vector<std::string> skipped = fillRewardLists();
     subFuelleZiele();
+    // Told once the window is complete.
+    reportSkippedCatalogueFiles(skipped);
 }
 
 // Every reward list offers the empty row (no reward, card number 0) and every
-// card of the catalogue; the catalogue is read once for all six.
-void frmAbenteuerbuilder::fillRewardLists() {
+// card of the catalogue; the catalogue is read once for all six. A file that
+// cannot be read is skipped, and the editor opens with the others; the
+// result names the skipped files.
+std::vector<std::string> frmAbenteuerbuilder::fillRewardLists() {
+    RewardCards catalogue = readRewardCards(catalogueFolder(programFolder()));
     std::vector<ListRow> rows{ListRow{"", 0}};
-    std::vector<ListRow> cards = readRewardCards(catalogueFolder(programFolder()));
-    rows.insert(rows.end(), std::make_move_iterator(cards.begin()),
-                std::make_move_iterator(cards.end()));
+    rows.insert(rows.end(), std::make_move_iterator(catalogue.cards.begin()),
+                std::make_move_iterator(catalogue.cards.end()));
     sortInListOrder(rows);
     for (ComboBox* box : {&cboBelohnung1, &cboBelohnung2, &cboBelohnung3, &cboBelohnung4,
                           &cboBelohnung5, &cboBelohnung6})
         box->setRows(rows);
+    return std::move(catalogue.skippedFiles);
 }
 
 void frmAbenteuerbuilder::subFuelleZiele() {
@@ -117,24 +134,61 @@ void frmAbenteuerbuilder::subFuelleZiele() {
     for (ComboBox* box : {&cboA, &cboB, &cboC, &cboD}) box->setRows(targets);
 }
 
-// Shows the section of the selected row. Rows that name no section the
-// display can show (no row selected, the empty section's row, a key that is
-// no number or lies outside the 16-bit range) change nothing.
+// Shows the section of the selected row and makes it current. A row that
+// names no section the editor can show empties the fields instead, so the
+// fields never show one section while edits go to another; an error while
+// the fields are written does the same. With no row selected nothing changes.
 void frmAbenteuerbuilder::lstKnoten_Click() {
     const int row = lstKnoten.listIndex();
     if (row < 0) return;
-    const std::string key = left(lstKnoten.list(row), 4);
-    if (key == kEmptySectionKey) return;
-    if (intAnzahlAbschnitte == 0) return;
-    if (!isNumeric(key) || !fitsInt16(intFloor(toDouble(key)))) return;
-    const int16_t index = fctFindeKnoten(key);
-    if (index < 0 || !arrAbschnitte || index >= static_cast<int>(arrAbschnitte->size())) return;
+    const int index = sectionIndexOfRow(row);
+    if (index < 0) return showNoSection();
     const typAbschnitt section = (*arrAbschnitte)[index];
-    if (!fitsInt16(section.Nummer)) return;
 
-    showSection(section);
-    if (frmVorschau::instance().bolGeladen) showInPreview(frmVorschau::instance(), section);
+    sectionInFields_ = false;
+    try {
+        showSection(section);
+    } catch (...) {
+        showNoSection();
+        throw;
+    }
     intAktuelleNummer = static_cast<int16_t>(section.Nummer);
+    sectionInFields_ = true;
+    if (frmVorschau::instance().bolGeladen) showInPreview(frmVorschau::instance(), section);
+}
+
+// A row stands for the section whose number stands before its first "; ":
+// the first four characters of a row made from a four-digit number, "0" of
+// the row of the empty section an empty adventure saves. The index of the
+// first section with that number, or -1 when none has it or the number lies
+// outside the range of the current section's number.
+int frmAbenteuerbuilder::sectionIndexOfRow(int row) {
+    if (intAnzahlAbschnitte == 0 || !arrAbschnitte) return -1;
+    const std::string key = left(lstKnoten.list(row), 4);
+    const std::optional<double> value = numericValue(key.substr(0, key.find(';')));
+    if (!value || !fitsInt16(intFloor(*value))) return -1;
+    const double number = intFloor(*value);
+    const std::vector<typAbschnitt>& sections = *arrAbschnitte;
+    for (std::size_t index = 0; index < sections.size(); ++index)
+        if (sections[index].Nummer == number) return static_cast<int>(index);
+    return -1;
+}
+
+// The fields as they stand before any section is shown; edits go nowhere
+// until a section is shown again.
+void frmAbenteuerbuilder::showNoSection() {
+    sectionInFields_ = false;
+    txtNummer.setText("0");
+    for (TextBox* box : {&txtUeberschrift, &txtKommentar, &txtScript, &txtMedaillen, &txtAuswahlA,
+                         &txtAuswahlB, &txtAuswahlC, &txtAuswahlD, &txtStory, &txtSpielerdeck,
+                         &txtGegnerdeck, &txtBild, &txtHintergrund})
+        box->setText("");
+    for (ComboBox* box : {&cboFlag, &cboA, &cboB, &cboC, &cboD, &cboWeiter, &cboBelohnung1,
+                          &cboBelohnung2, &cboBelohnung3, &cboBelohnung4, &cboBelohnung5,
+                          &cboBelohnung6, &cboVerhalten, &cboSchwierigkeit})
+        box->setListIndex(-1);
+    chkEndeSieg.setValue(0);
+    chkEndeNiederlage.setValue(0);
 }
 
 void frmAbenteuerbuilder::showSection(const typAbschnitt& section) {

@@ -219,12 +219,19 @@ class frmAbenteuerbuilder : public platform::GlobalForm<frmAbenteuerbuilder> {
     void wireHandlers();
 
     // --- display ---
-    void fillRewardLists();
+    std::vector<std::string> fillRewardLists();
+    // The table index of the section a row of lstKnoten stands for, or -1.
+    int sectionIndexOfRow(int row);
     void showSection(const typAbschnitt& section);
+    void showNoSection();
+    // True while the fields show the section numbered intAktuelleNummer; false
+    // after a load until a row is shown, and while the selected row names no
+    // section. Commits, deleting and renumbering act only while it is true.
+    bool sectionInFields_ = true;
 
     // --- commits ---
-    // The table index of the section shown, -1 when intAktuelleNummer names no
-    // section of the table; and its record, or nullptr.
+    // The table index of the section shown, -1 when the fields show none or
+    // intAktuelleNummer names no section of the table; and its record, or nullptr.
     int16_t shownSectionIndex();
     typAbschnitt* shownSection();
     // Writes one field of the shown section; returns the section written, or

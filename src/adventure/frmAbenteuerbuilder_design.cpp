@@ -95,7 +95,7 @@ void frmAbenteuerbuilder::designSectionColumn() {
 
     designCaption(Label11, "Überschrift:"_cp, 120, 4395, 1035, Alignment::Right);
     txtUeberschrift.place(1215, 4350, 5820, 315);
-    designCaption(Label3, "Nummer:", 360, 4800, 795, Alignment::Right);
+    designCaption(Label3, "Nummer:", 360, 4800, 795);
     txtNummer.setText("0");
     txtNummer.place(1215, 4755, 915, 315);
     designCaption(Label21, "Kommentar:", 2235, 4800, 1005, Alignment::Right);
@@ -109,7 +109,7 @@ void frmAbenteuerbuilder::designSectionColumn() {
     designCaption(Label4, "Das Textfeld enthält:"_cp, 120, 8370, 1935);
     items(cboFlag, ComboStyle::DropDownCombo, {"Text", "Script"});
     cboFlag.place(2100, 8325, 1335, 315);
-    designCaption(Label8, "Weiter bei:", 3555, 8370, 1035, Alignment::Right);
+    designCaption(Label8, "Weiter bei:", 3555, 8370, 1035);
     sortedDropDownList(cboWeiter);
     cboWeiter.place(4665, 8325, 2370, 315);
 
@@ -161,16 +161,16 @@ void frmAbenteuerbuilder::designDuelPage() {
                &cboBelohnung2, &cboBelohnung3, &cboBelohnung4, &cboBelohnung5, &cboBelohnung6,
                &Label24, &txtMedaillen});
 
-    designCaption(Label16, "Spielerdeck:", 150, 780, 1500, Alignment::Right);
+    designCaption(Label16, "Spielerdeck:", 150, 780, 1500);
     txtSpielerdeck.place(1695, 735, 3330, 315);
     designCaption(cmdSpielerdeck, "...", 5070, 735, 435, 315);
-    designCaption(Label17, "Gegnerdeck:", 150, 1140, 1500, Alignment::Right);
+    designCaption(Label17, "Gegnerdeck:", 150, 1140, 1500);
     txtGegnerdeck.place(1695, 1095, 3330, 315);
     designCaption(cmdGegnerdeck, "...", 5070, 1095, 435, 315);
-    designCaption(Label19, "Schwierigkeit:", 150, 1590, 1500, Alignment::Right);
+    designCaption(Label19, "Schwierigkeit:", 150, 1590, 1500);
     items(cboSchwierigkeit, ComboStyle::DropDownCombo, {"1", "2", "3", "4"});
     cboSchwierigkeit.place(1695, 1545, 1095, 315);
-    designCaption(Label20, "Gegnerverhalten:", 150, 1995, 1500, Alignment::Right);
+    designCaption(Label20, "Gegnerverhalten:", 150, 1995, 1500);
     items(cboVerhalten, ComboStyle::DropDownCombo, {"Defensiv", "Ausgeglichen", "Aggresiv"});
     cboVerhalten.place(1695, 1950, 1815, 315);
 
@@ -181,7 +181,7 @@ void frmAbenteuerbuilder::designDuelPage() {
         sortedDropDownList(*rewards[i]);
         rewards[i]->place(i < 3 ? 150 : 3555, 2730 + (i % 3) * 405, 3225, 315);
     }
-    designCaption(Label24, "Medaillen:", 150, 4065, 1500, Alignment::Right);
+    designCaption(Label24, "Medaillen:", 150, 4065, 1500);
     txtMedaillen.place(1695, 4020, 5085, 315);
 }
 

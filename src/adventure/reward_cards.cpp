@@ -40,9 +40,13 @@ std::optional<ListRow> rewardCard(std::string_view line) {
 
 }  // namespace
 
-std::vector<ListRow> readRewardCards(std::string_view catalogueFolder) {
-    std::vector<ListRow> cards;
-    for (const std::string& line : readCatalogue(catalogueFolder).lines)
-        if (std::optional<ListRow> card = rewardCard(line)) cards.push_back(std::move(*card));
-    return cards;
+RewardCards readRewardCards(std::string_view catalogueFolder) {
+    Catalogue catalogue = readCatalogue(catalogueFolder);
+    RewardCards result;
+    for (const std::string& line : catalogue.lines)
+        if (std::optional<ListRow> card = rewardCard(line))
+            result.cards.push_back(std::move(*card));
+    for (CatalogueFailure& failure : catalogue.unreadable)
+        result.skippedFiles.push_back(std::move(failure.fileName));
+    return result;
 }

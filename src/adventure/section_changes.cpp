@@ -15,6 +15,9 @@ using namespace platform;
 
 namespace {
 
+// The selected row names no section the editor can show.
+const std::string kNotShown = "Dieser Abschnitt kann nicht angezeigt und darum auch nicht "_cp;
+
 bool userAgrees(const std::string& question) {
     return msgBox(question, MsgButtons::YesNo) == MsgResult::Yes;
 }
@@ -27,12 +30,17 @@ void frmAbenteuerbuilder::cmdAbschnittLoeschen_Click() {
         msgBox("Bitte zuerst einen Abschnitt aus der Liste auswählen."_cp);
         return;
     }
-    if (!userAgrees("Den Abschnitt " + left(lstKnoten.list(row), 4) + " wirklich löschen?"_cp))
-        return;
-    // Never another section than the one shown: the lookup's fallback to
+    // Only the section shown goes, never another: the lookup's fallback to
     // index 0 is no match.
     const int16_t index = shownSectionIndex();
-    if (index < 0) return;
+    if (index < 0) {
+        msgBox(kNotShown + "gelöscht werden."_cp);
+        return;
+    }
+    // The question names the section by its number; for four-digit numbers
+    // that is the row's key.
+    const std::string number = cstr(static_cast<long long>(intAktuelleNummer));
+    if (!userAgrees("Den Abschnitt " + number + " wirklich löschen?"_cp)) return;
 
     arrAbschnitte->erase(arrAbschnitte->begin() + index);
     --intAnzahlAbschnitte;
@@ -49,10 +57,12 @@ void frmAbenteuerbuilder::cmdAbschnittLoeschen_Click() {
 void frmAbenteuerbuilder::txtNummer_LostFocus() {
     const auto refuse = [this](const std::string& message) {
         msgBox(message);
-        txtNummer.setText(cstr(static_cast<long long>(intAktuelleNummer)));
+        txtNummer.setText(sectionInFields_ ? cstr(static_cast<long long>(intAktuelleNummer)) : "0");
     };
     if (lstKnoten.listIndex() < 0)
         return refuse("Bitte erst einen Abenteuerabschnitt auswählen."_cp);
+    typAbschnitt* shown = shownSection();
+    if (shown == nullptr) return refuse(kNotShown + "umnummeriert werden.");
     const std::string typed = txtNummer.text();
     if (!isNumeric(typed)) return refuse("Bitte nur Nummern für die Abschnitte verwenden."_cp);
     if (typed.size() != 4 || !isSectionNumberText(typed))
@@ -68,8 +78,6 @@ void frmAbenteuerbuilder::txtNummer_LostFocus() {
             }
         }
     }
-    typAbschnitt* shown = shownSection();
-    if (shown == nullptr) return;
     shown->Nummer = number;
 
     std::vector<ListRow> rows;

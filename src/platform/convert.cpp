@@ -81,20 +81,25 @@ NumberText scanNumber(std::string_view s) {
     return n;
 }
 
-double parse(const NumberText& n) {
+// The value of a scanned number: infinity when it is too large for a double,
+// 0 when it is too small.
+double valueOf(const NumberText& n) {
     double value = 0;
     const char* first = n.unsigned_part.data();
     const char* last = first + n.unsigned_part.size();
     const auto result = std::from_chars(first, last, value, std::chars_format::general);
-    if (result.ec == std::errc::result_out_of_range) {
-        // Too large is an overflow; too small is as good as zero.
-        if (n.nonZero && n.magnitude > 0) raiseError(err::Overflow);
-        value = 0;
-    } else if (result.ec != std::errc() || result.ptr != last || std::isinf(value)) {
-        if (std::isinf(value)) raiseError(err::Overflow);
-        raiseError(err::TypeMismatch);
-    }
+    if (result.ec == std::errc::result_out_of_range)
+        value = n.nonZero && n.magnitude > 0 ? HUGE_VAL : 0;
+    else if (result.ec != std::errc() || result.ptr != last)
+        value = std::nan("");
     return n.negative ? -value : value;
+}
+
+double parse(const NumberText& n) {
+    const double value = valueOf(n);
+    if (std::isinf(value)) raiseError(err::Overflow);
+    if (std::isnan(value)) raiseError(err::TypeMismatch);
+    return value;
 }
 
 double roundHalfToEven(double d) {
@@ -133,6 +138,12 @@ double toDouble(std::string_view s) {
     const NumberText n = scanNumber(s);
     if (!n.valid) raiseError(err::TypeMismatch);
     return parse(n);
+}
+
+std::optional<double> numericValue(std::string_view s) {
+    const NumberText n = scanNumber(s);
+    if (!n.valid) return std::nullopt;
+    return valueOf(n);
 }
 
 double intFloor(double d) {

@@ -5,6 +5,7 @@
 // at least one digit, optional exponent (E or e, optional sign, digits), blanks.
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace platform {
@@ -12,7 +13,11 @@ namespace platform {
 bool isNumeric(std::string_view s);
 
 double toDouble(std::string_view s);  // error 13 when the text is no number
-double intFloor(double d);            // largest whole number not above d
+// The value of a text that passes the numeric test, without raising an error:
+// beyond the range of a double it is plus or minus infinity. nullopt for a
+// text that is no number.
+std::optional<double> numericValue(std::string_view s);
+double intFloor(double d);  // largest whole number not above d
 
 // Round half to even; error 6 outside the type's range.
 int16_t toInt16(double d);

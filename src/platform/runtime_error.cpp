@@ -25,6 +25,8 @@ std::string errorDescription(int number) {
             return "Datei nicht gefunden"_cp;
         case err::FileAlreadyOpen:
             return "Datei bereits geöffnet"_cp;
+        case err::DiskFull:
+            return "Datenträger voll"_cp;
         case err::InputPastEnd:
             return "Einlesen hinter Dateiende"_cp;
         case err::PermissionDenied:

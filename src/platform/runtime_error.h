@@ -14,6 +14,7 @@ inline constexpr int TypeMismatch = 13;
 inline constexpr int OutOfStackSpace = 28;
 inline constexpr int FileNotFound = 53;
 inline constexpr int FileAlreadyOpen = 55;
+inline constexpr int DiskFull = 61;
 inline constexpr int InputPastEnd = 62;
 inline constexpr int PermissionDenied = 70;
 inline constexpr int PathFileAccess = 75;

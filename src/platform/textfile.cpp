@@ -1,8 +1,11 @@
 #include "platform/textfile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <filesystem>
-#include <memory>
 #include <system_error>
 
 #include "platform/filesystem.h"
@@ -38,29 +41,42 @@ bool folderExists(const fs::path& file) {
     }
 }
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
+// Closes a descriptor when the read ends, however it ends.
+class OpenFile {
+  public:
+    explicit OpenFile(int descriptor) : descriptor_(descriptor) {}
+    ~OpenFile() { ::close(descriptor_); }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    int get() const { return descriptor_; }
+
+  private:
+    int descriptor_;
 };
 
+// Only an ordinary file is read: a folder, a pipe or a device is refused
+// before anything is read from it. The open does not wait for a pipe's writer.
 std::string readWholeFile(std::string_view path) {
     const fs::path file = nativePath(path);
     if (file.empty()) raiseError(err::PathFileAccess);
-    std::error_code ec;
-    if (fs::is_directory(file, ec)) raiseError(err::PathFileAccess);
     errno = 0;
-    std::unique_ptr<std::FILE, FileCloser> f(std::fopen(file.c_str(), "rb"));
-    if (!f) raiseOpenError(file, errno);
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) raiseOpenError(file, errno);
+    const OpenFile opened(descriptor);
+    struct stat status {};
+    if (::fstat(opened.get(), &status) != 0 || !S_ISREG(status.st_mode))
+        raiseError(err::PathFileAccess);
 
     std::string content;
-    const auto size = fs::file_size(file, ec);
-    if (!ec) content.reserve(static_cast<std::size_t>(size));
+    content.reserve(static_cast<std::size_t>(status.st_size));
     char buffer[1 << 16];
     for (;;) {
-        const std::size_t n = std::fread(buffer, 1, sizeof buffer, f.get());
-        content.append(buffer, n);
-        if (n < sizeof buffer) break;
+        const ssize_t n = ::read(opened.get(), buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) raiseError(err::PathFileAccess);
+        if (n == 0) break;
+        content.append(buffer, static_cast<std::size_t>(n));
     }
-    if (std::ferror(f.get())) raiseError(err::PathFileAccess);
     return content;
 }
 

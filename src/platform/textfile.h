@@ -12,7 +12,8 @@ namespace platform {
 class TextFileReader {
   public:
     // Reads the whole file at once; error 53 when the file does not exist, 76 when its
-    // folder does not, 70 when access is denied, 75 when it cannot be read (a folder).
+    // folder does not, 70 when access is denied, 75 when it cannot be read or is no
+    // ordinary file (a folder, a pipe, a device).
     explicit TextFileReader(std::string_view path);
     ~TextFileReader();
     TextFileReader(const TextFileReader&) = delete;
@@ -27,6 +28,8 @@ class TextFileReader {
     std::size_t position_ = 0;
 };
 
+// Writes into the file as it goes: a failure leaves the file part-written. The
+// program's saves use AtomicTextFile (atomic_save.h) instead.
 class TextFileWriter {
   public:
     // Creates or empties the file; error 76 for a missing folder, 70/75 when denied.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "adventure/dialog_trap.h"
+#include "platform/atomic_save.h"
 #include "platform/forms/placement.h"
 #include "platform/runtime_error.h"
 #include "platform/text.h"
@@ -122,14 +123,16 @@ void frmStati::cmdLaden_Click() {
     }
 }
 
+// The list takes the old file's place only once it is written whole, so a
+// failed save keeps the old file.
 void frmStati::cmdSpeichern_Click() {
     try {
         const std::string path = askForVariableList(CommonDialog1, FileDialogMode::Save);
         if (path.empty() || lstStatis.listCount() == 0) return;
-        TextFileWriter writer(path);
+        AtomicTextFile file(path);
         for (int row = 0; row < lstStatis.listCount(); ++row)
-            writer.writeLine(trim(lstStatis.list(row)));
-        writer.close();
+            file.writeLine(trim(lstStatis.list(row)));
+        file.commit();
     } catch (const RuntimeError& error) {
         reportFileCommandError(error);
     }

@@ -136,11 +136,49 @@ TEST_F(LoadingAnAdventure, WithoutSectionLinesLeavesTheEmptyRecordAndNoRow) {
     EXPECT_EQ(editor.lstKnoten.listIndex(), -1);
 }
 
-TEST_F(LoadingAnAdventure, OfTheEmptyRecordGivesSectionZeroWhoseRowShowsNothing) {
+TEST_F(LoadingAnAdventure, OfTheEmptyRecordGivesSectionZeroWhoseRowShowsIt) {
     loadFile("null.adv", {"Null", "", kFiller, emptySectionLine("0"), "Notiz"});
     EXPECT_EQ(editor.intAnzahlAbschnitte, 1);
     EXPECT_EQ(editor.lstKnoten.list(0), "0; " + std::string(15, ' ') + "; ");
     EXPECT_EQ(editor.lstKnoten.listIndex(), 0);
+    EXPECT_EQ(editor.txtNummer.text(), "0");
+    EXPECT_EQ(editor.intAktuelleNummer, 0);
+}
+
+// After a load the fields show the selected section or are empty, so leaving
+// them never writes a text of the previous adventure into the new one.
+TEST_F(LoadingAnAdventure, NoTextOfThePreviousAdventureReachesTheNewOne) {
+    const std::string section1500 = sectionLineWith("1500", {{1, "neuer Text"}, {16, "neu"}});
+    const struct {
+        const char* first;
+        std::vector<std::string> sectionLines;
+    } cases[] = {
+        {"the section 0 of an empty adventure", {emptySectionLine("0"), section1500}},
+        {"a row that names no section", {sectionLineWith("10000", {}), section1500}},
+        {"no section at all", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        loadFile("alt.adv", {"Alt", "", kFiller,
+                             sectionLineWith("1500", {{1, "alter Text"}, {16, "alt"}}), "Notiz"});
+        ASSERT_EQ(editor.txtUeberschrift.text(), "alt");
+        std::vector<std::string> lines = {"Neu", "", kFiller};
+        lines.insert(lines.end(), c.sectionLines.begin(), c.sectionLines.end());
+        lines.push_back("Notiz");
+        loadFile("neu.adv", lines);
+
+        EXPECT_EQ(editor.txtNummer.text(), "0");
+        EXPECT_EQ(editor.txtUeberschrift.text(), "");
+        EXPECT_EQ(editor.txtStory.text(), "");
+        focus(editor.txtUeberschrift);
+        focus(editor.txtStory);
+        focus(editor.lstKnoten);
+        for (const typAbschnitt& record : *editor.arrAbschnitte) {
+            EXPECT_NE(record.Ueberschrift, "alt") << record.Nummer;
+            EXPECT_NE(record.Story, "alter Text") << record.Nummer;
+        }
+        EXPECT_TRUE(messages.shown().empty());
+    }
 }
 
 class LoadingAFileItCannotTake : public LoadingAnAdventure {
@@ -188,17 +226,29 @@ TEST_F(LoadingAFileItCannotTake, ShowsOneSentenceNamingTheFileAndKeepsTheEditor)
     }
 }
 
-TEST_F(LoadingAFileItCannotTake, ThatCannotBeOpened) {
-    loadFrom(folder.path("fehlt.adv"));
-    EXPECT_EQ(messages.onlyPrompt(),
-              "Die Datei „fehlt.adv“ kann nicht gelesen werden: Datei nicht gefunden."_cp);
-    messages.clear();
+// Only an ordinary file is read: a pipe would wait for ever, a device never end.
+TEST_F(LoadingAFileItCannotTake, ThatCannotBeOpenedOrIsNoOrdinaryFile) {
     folder.write("ordner.adv/darin", "");
-    loadFrom(folder.path("ordner.adv"));
-    EXPECT_EQ(
-        messages.onlyPrompt(),
-        "Die Datei „ordner.adv“ kann nicht gelesen werden: Fehler beim Zugriff auf Pfad/Datei."_cp);
-    EXPECT_EQ(editorState(), before);
+    folder.makePipe("pipe.adv");
+    const struct {
+        std::string chosen;
+        std::string shown;
+    } cases[] = {
+        {folder.path("fehlt.adv"),
+         "Die Datei „fehlt.adv“ kann nicht gelesen werden: Datei nicht gefunden."_cp},
+        {folder.path("ordner.adv"),
+         "Die Datei „ordner.adv“ kann nicht gelesen werden: Fehler beim Zugriff auf Pfad/Datei."_cp},
+        {folder.path("pipe.adv"),
+         "Die Datei „pipe.adv“ kann nicht gelesen werden: Fehler beim Zugriff auf Pfad/Datei."_cp},
+        {"/dev/zero",
+         "Die Datei „zero“ kann nicht gelesen werden: Fehler beim Zugriff auf Pfad/Datei."_cp},
+    };
+    for (const auto& c : cases) {
+        loadFrom(c.chosen);
+        EXPECT_EQ(messages.onlyPrompt(), c.shown);
+        EXPECT_EQ(editorState(), before);
+        messages.clear();
+    }
 }
 
 TEST_F(LoadingAFileItCannotTake, ThatIsLockedRefusesItAndKeepsTheEditor) {

@@ -64,16 +64,29 @@ TEST_F(AdventureRoundTrip, ASavedFileLoadedAndSavedAgainIsTheSameByteForByte) {
     EXPECT_EQ(editor.txtBeschreibung.text(), "Ein Abenteuer\r\nmit Umlauten: äöüß"_cp);
 }
 
+// Notes that read as a number come back as notes: the "a" goes in front of
+// notes that begin like a number as the file holds them, where a TAB stands
+// as a blank; the reader takes a last line too short for a section as notes.
 TEST_F(AdventureRoundTrip, NotesThatReadAsANumberComeBackAsNotes) {
-    for (std::string notes : {"    1", "1.5e3", "12"}) {
+    const struct {
+        const char* notes;
+        const char* saved;  // the notes box after the save
+        const char* loaded;
+    } cases[] = {{"    1", "    1", "    1"},
+                 {"1.5e3", "1.5e3", "1.5e3"},
+                 {"12", "a12", "a12"},
+                 {"123\tGold", "a123\tGold", "a123 Gold"},
+                 {"1\t\t", "a1\t\t", "a1  "}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.notes);
         editor.txtAbenteuerName.setText("Zahlen");
-        editor.txtNotizen.setText(notes);
+        editor.txtNotizen.setText(c.notes);
         editor.arrAbschnitte = std::vector<typAbschnitt>{richSection(1000)};
         saveAs(folder.path("zahlen.adv"));
-        const std::string saved = editor.txtNotizen.text();
+        EXPECT_EQ(editor.txtNotizen.text(), c.saved);
         loadFrom(folder.path("zahlen.adv"));
-        EXPECT_TRUE(messages.shown().empty()) << notes;
-        EXPECT_EQ(editor.txtNotizen.text(), saved) << notes;
-        EXPECT_EQ(editor.intAnzahlAbschnitte, 1) << notes;
+        EXPECT_TRUE(messages.shown().empty());
+        EXPECT_EQ(editor.txtNotizen.text(), c.loaded);
+        EXPECT_EQ(editor.intAnzahlAbschnitte, 1);
     }
 }

@@ -1,10 +1,9 @@
-#include <sys/resource.h>
-
-#include <csignal>
+#include <cerrno>
 #include <filesystem>
 
 #include "adventure_file_fixture.h"
 #include "platform/filesystem.h"
+#include "support/file_faults.h"
 
 using namespace harness;
 
@@ -205,19 +204,56 @@ TEST_F(SavingAnAdventure, ThatFailsWhileWritingLeavesTheOldFileUntouched) {
     editor.arrAbschnitte = std::vector<typAbschnitt>(3000, sectionNamingItsColumns());
     editor.txtNotizen.setText("1234");
 
-    // Files may grow to 64 KB only: the new file cannot be written completely.
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = saved;
-    limited.rlim_cur = 64 * 1024;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    saveAs(folder.path("saves/held.adv"));
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    {
+        // Files may grow to 64 KB only: the new file cannot be written completely.
+        const FileSizeLimit limit(64 * 1024);
+        saveAs(folder.path("saves/held.adv"));
+    }
 
     EXPECT_EQ(messages.onlyPrompt(), "Fehler beim Zugriff auf Pfad/Datei");
     EXPECT_EQ(folder.read("saves/held.adv"), old);
     EXPECT_EQ(filesIn(nativePath(folder.path("saves"))), std::vector<std::string>{"held.adv"});
     EXPECT_EQ(editor.txtNotizen.text(), "1234") << "no \"a\" for notes that were not saved";
+}
+
+TEST_F(SavingAnAdventure, ThroughASymbolicLinkWritesTheFileItNamesAndKeepsTheLink) {
+    folder.write("echt/held.adv", "alter Inhalt");
+    folder.write("links/.keep", "");
+    const std::filesystem::path link = nativePath(folder.path("links/held.adv"));
+    std::filesystem::create_symlink("../echt/held.adv", link);
+    editor.arrAbschnitte = std::vector<typAbschnitt>{sectionNamingItsColumns()};
+    saveAs(folder.path("links/held.adv"));
+
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_TRUE(std::filesystem::is_symlink(std::filesystem::symlink_status(link)));
+    EXPECT_EQ(linesOf(folder.read("echt/held.adv")).at(0), "Der Held");
+    EXPECT_EQ(filesIn(nativePath(folder.path("echt"))), std::vector<std::string>{"held.adv"});
+}
+
+TEST_F(SavingAnAdventure, TakesFileNamesOfUpTo255Bytes) {
+    for (const std::size_t length : {251u, 252u, 253u, 254u, 255u}) {
+        const std::string name = std::string(length - 4, 'n') + ".adv";
+        SCOPED_TRACE(length);
+        folder.write("lang/" + name, "alter Inhalt");
+        saveAs(folder.path("lang/" + name));
+        EXPECT_TRUE(messages.shown().empty());
+        EXPECT_EQ(linesOf(folder.read("lang/" + name)).at(0), "Der Held");
+        messages.clear();
+    }
+    EXPECT_EQ(filesIn(nativePath(folder.path("lang"))).size(), 5u);
+}
+
+// A writable file in a folder that takes no new file: the save cannot replace
+// it safely and says why, naming the folder.
+TEST_F(SavingAnAdventure, IntoAFolderThatTakesNoNewFileSaysSoAndKeepsTheFile) {
+    folder.write("saves/held.adv", "alter Inhalt");
+    {
+        const FailingSaveCall readOnlyFolder(FailingSaveCall::Call::CreateNew, EACCES);
+        saveAs(folder.path("saves/held.adv"));
+    }
+    EXPECT_EQ(messages.onlyPrompt(),
+              "Zugriff verweigert: Im Ordner „"_cp + folder.path("saves") +
+                  "“ kann keine Datei angelegt werden. Die Datei „held.adv“ wird nur über eine "
+                  "neue Datei in diesem Ordner ersetzt und bleibt deshalb unverändert."_cp);
+    EXPECT_EQ(folder.read("saves/held.adv"), "alter Inhalt");
 }

@@ -114,6 +114,15 @@ TEST_F(EditorWindow, CaptionsAndDesignTexts) {
     EXPECT_EQ(editor.tabSammel.tab(), 2);
 }
 
+TEST_F(EditorWindow, OnlyTheHeadingCommentAndSectionListLabelsAreRightAligned) {
+    std::set<std::string> rightAligned;
+    for (const Control* control : editor.controls())
+        if (control->kind() == ControlKind::Label &&
+            static_cast<const Label*>(control)->alignment() == Alignment::Right)
+            rightAligned.insert(control->name());
+    EXPECT_EQ(rightAligned, (std::set<std::string>{"Label11", "Label18", "Label21"}));
+}
+
 TEST_F(EditorWindow, ListStylesItemsAndFonts) {
     EXPECT_TRUE(editor.lstKnoten.sorted());
     EXPECT_EQ(editor.lstKnoten.font().name, "Courier");

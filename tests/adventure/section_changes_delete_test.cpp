@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "editor_fixture.h"
 
 using namespace harness;
@@ -84,12 +86,59 @@ TEST_F(SectionDelete, DeletingTheOnlySectionLeavesAnAdventureWithoutSections) {
     EXPECT_EQ(editor.arrAbschnitte->at(0).Nummer, 1001);
 }
 
-TEST_F(SectionDelete, NeverRemovesAnotherSectionThanTheOneShown) {
+// Deleting and renumbering act on the section shown: when the current number
+// names no section, the lookup's fallback to table index 0 must not count.
+TEST_F(SectionDelete, NeitherDeletingNorRenumberingActsOnAnotherSectionThanTheOneShown) {
+    const std::string notShown = "Dieser Abschnitt kann nicht angezeigt und darum auch nicht "_cp;
+    const struct {
+        const char* action;
+        std::function<void(frmAbenteuerbuilder&)> act;
+        std::string message;
+    } cases[] = {
+        {"delete", [](frmAbenteuerbuilder& e) { click(e.cmdAbschnittLoeschen); },
+         notShown + "gelöscht werden."_cp},
+        {"renumber",
+         [](frmAbenteuerbuilder& e) {
+             type(e.txtNummer, "1003");
+             focus(e.lstKnoten);
+         },
+         notShown + "umnummeriert werden."},
+    };
     addSections({section(1000), section(1001)});
-    show(1001);
-    editor.intAktuelleNummer = 1005;  // names no section: the lookup would fall back to index 0
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        show(1001);
+        editor.intAktuelleNummer = 1005;  // names no section
+        messages.clear();
+        c.act(editor);
+        EXPECT_EQ(messages.onlyPrompt(), c.message);
+        EXPECT_EQ(numbers(), (std::vector<int32_t>{1000, 1001}));
+        EXPECT_EQ(keys(), (std::vector<std::string>{"1000", "1001"}));
+    }
+}
+
+// An empty adventure is saved with one section numbered 0; loaded again, its
+// row is selected and shown, and the section can go or get a number.
+TEST_F(SectionDelete, TheZeroSectionIsShownAndCanBeDeletedOrRenumbered) {
+    addSection(section(0));
+    editor.lstKnoten.setListIndex(0);
+    ASSERT_EQ(left(editor.lstKnoten.list(0), 4), "0;  ");
+    EXPECT_EQ(editor.txtNummer.text(), "0");
+    EXPECT_EQ(editor.intAktuelleNummer, 0);
+
+    type(editor.txtNummer, "1000");
+    focus(editor.lstKnoten);
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_EQ(numbers(), std::vector<int32_t>{1000});
+    EXPECT_EQ(keys(), std::vector<std::string>{"1000"});
+    EXPECT_EQ(editor.intAktuelleNummer, 1000);
+
+    editor.arrAbschnitte->at(0).Nummer = 0;
+    editor.lstKnoten.setList(0, "0;                ; ");
+    editor.lstKnoten.setListIndex(0);
     messages.answer(MsgResult::Yes);
     click(editor.cmdAbschnittLoeschen);
-    EXPECT_EQ(numbers(), (std::vector<int32_t>{1000, 1001}));
-    EXPECT_EQ(keys(), (std::vector<std::string>{"1000", "1001"}));
+    EXPECT_EQ(messages.onlyPrompt(), "Den Abschnitt 0 wirklich löschen?"_cp);
+    EXPECT_EQ(editor.intAnzahlAbschnitte, 0);
+    EXPECT_EQ(editor.lstKnoten.listCount(), 0);
 }

@@ -17,12 +17,12 @@ class SectionRenumber : public EditorTest {
         type(editor.txtNummer, typed);
         focus(editor.lstKnoten);
     }
-    std::vector<std::string> rows() {
+    static std::vector<std::string> rowsOf(const ListControl& list) {
         std::vector<std::string> texts;
-        for (int row = 0; row < editor.lstKnoten.listCount(); ++row)
-            texts.push_back(editor.lstKnoten.list(row));
+        for (int row = 0; row < list.listCount(); ++row) texts.push_back(list.list(row));
         return texts;
     }
+    std::vector<std::string> rows() { return rowsOf(editor.lstKnoten); }
 };
 
 TEST_F(SectionRenumber, GivesTheSectionItsNewNumberAndRebuildsEveryRowShort) {
@@ -30,9 +30,10 @@ TEST_F(SectionRenumber, GivesTheSectionItsNewNumberAndRebuildsEveryRowShort) {
         const char* typed;
         int row;
         std::vector<std::string> rows;
+        std::vector<std::string> targets;  // the link lists, refilled with the new number
     } cases[] = {
-        {"1005", 2, {"1001; zwei", "1002; drei", "1005; eins"}},
-        {"1000", 0, {"1000; eins", "1001; zwei", "1002; drei"}},
+        {"1005", 2, {"1001; zwei", "1002; drei", "1005; eins"}, {"0", "1001", "1002", "1005"}},
+        {"1000", 0, {"1000; eins", "1001; zwei", "1002; drei"}, {"0", "1000", "1001", "1002"}},
     };
     show(1004);
     for (const auto& c : cases) {
@@ -45,8 +46,11 @@ TEST_F(SectionRenumber, GivesTheSectionItsNewNumberAndRebuildsEveryRowShort) {
         EXPECT_EQ(editor.arrAbschnitte->at(1).Nummer, std::stoi(c.typed));
         EXPECT_EQ(editor.txtNummer.text(), c.typed);
         EXPECT_EQ(editor.txtStory.text(), "eins");
-        EXPECT_EQ(editor.cboWeiter.listCount(), 5) << "0, Ende and three numbers";
-        EXPECT_NE(editor.cboA.text(), "1004");
+        for (ComboBox* box : {&editor.cboA, &editor.cboB, &editor.cboC, &editor.cboD})
+            EXPECT_EQ(rowsOf(*box), c.targets) << box->name();
+        std::vector<std::string> weiter = c.targets;
+        weiter.push_back("Ende");
+        EXPECT_EQ(rowsOf(editor.cboWeiter), weiter);
     }
     EXPECT_EQ(editor.arrAbschnitte->at(2).ZielA, "1004") << "links keep the old number";
 }

@@ -1,4 +1,7 @@
+#include <utility>
+
 #include "editor_fixture.h"
+#include "preview/frmVorschau.h"
 
 using namespace harness;
 using editor_test::cardLine;
@@ -134,26 +137,102 @@ TEST_F(SectionDisplay, PositionsOutsideTheirListsShowNoSelectionAndStayStored) {
     EXPECT_EQ(editor.cboVerhalten.text(), "Aggresiv");
 }
 
-TEST_F(SectionDisplay, RowsWithoutAShowableSectionChangeNothing) {
+// A row stands for the section whose number stands before its "; ". A row
+// that names no section the editor can show empties the fields, and nothing
+// typed there reaches a section.
+TEST_F(SectionDisplay, RowsWithoutAShowableSectionEmptyTheFieldsAndTakeNoEdit) {
     addSections({section(40000, "zu gross"), section(1000, "Anfang"), section(12, "kurz")});
     editor.lstKnoten.addItem("0;                ; ");
     editor.lstKnoten.addItem("9e99; Exponent");
-    show(1000);
-    const int16_t storyRow = editor.intStoryZeile;
-    for (const char* key : {"0;  ", "12; ", "4000", "9e99"}) {
-        int row = -1;
+    editor.lstKnoten.addItem("1001; verwaist");
+    const auto selectKey = [&](std::string_view key) {
         for (int i = 0; i < editor.lstKnoten.listCount(); ++i)
-            if (left(editor.lstKnoten.list(i), 4) == key) row = i;
-        ASSERT_GE(row, 0) << key;
-        select(editor.lstKnoten, row);
-        EXPECT_EQ(editor.txtNummer.text(), "1000") << key;
-        EXPECT_EQ(editor.txtStory.text(), "Anfang") << key;
-        EXPECT_EQ(editor.intAktuelleNummer, 1000) << key;
-        EXPECT_EQ(editor.intStoryZeile, storyRow) << key;
+            if (left(editor.lstKnoten.list(i), 4) == key) return select(editor.lstKnoten, i);
+        FAIL() << key;
+    };
+
+    selectKey("12; ");
+    EXPECT_EQ(editor.txtNummer.text(), "12");
+    EXPECT_EQ(editor.txtStory.text(), "kurz");
+    EXPECT_EQ(editor.intAktuelleNummer, 12);
+
+    for (const char* key : {"0;  ", "4000", "9e99", "1001"}) {
+        SCOPED_TRACE(key);
+        show(1000);
+        selectKey(key);
+        EXPECT_EQ(editor.txtNummer.text(), "0");
+        EXPECT_EQ(editor.txtStory.text(), "");
+        EXPECT_EQ(editor.txtUeberschrift.text(), "");
+        EXPECT_EQ(editor.cboWeiter.listIndex(), -1);
+        type(editor.txtStory, "ins Leere");
+        type(editor.txtUeberschrift, "ins Leere");
+        focus(editor.lstKnoten);
+        for (const typAbschnitt& record : *editor.arrAbschnitte) {
+            EXPECT_NE(record.Story, "ins Leere") << record.Nummer;
+            EXPECT_NE(record.Ueberschrift, "ins Leere") << record.Nummer;
+        }
     }
+    show(1000);
     editor.lstKnoten.setListIndex(-1);
-    EXPECT_EQ(editor.txtNummer.text(), "1000");
+    EXPECT_EQ(editor.txtNummer.text(), "1000") << "without a selected row nothing changes";
     EXPECT_TRUE(messages.shown().empty());
+}
+
+// A value out of range in a section never stops its display half-way: the
+// fields and the current section always name the same section, and an edit
+// goes into the section shown.
+TEST_F(SectionDisplay, AValueOutOfRangeNeverHalfShowsASection) {
+    const struct {
+        const char* what;
+        std::string typAbschnitt::*field;
+        const char* value;
+    } cases[] = {
+        {"reward", &typAbschnitt::Belohnung1, "1e999"},
+        {"reward", &typAbschnitt::Belohnung6, "-1e400"},
+        {"Weiter link", &typAbschnitt::ZielWeiter, "1e400"},
+        {"answer link", &typAbschnitt::ZielA, "1e400"},
+    };
+    frmVorschau::instance().load();  // the open preview is shown every section too
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + " " + c.value);
+        editor.unload();
+        open();
+        typAbschnitt odd = section(1001, "zweiter Text");
+        odd.*c.field = c.value;
+        addSections({section(1000, "erster Text"), odd});
+        show(1000);
+        show(1001);
+        EXPECT_TRUE(messages.shown().empty());
+        EXPECT_EQ(editor.txtNummer.text(), "1001");
+        EXPECT_EQ(editor.txtStory.text(), "zweiter Text");
+        EXPECT_EQ(editor.intAktuelleNummer, 1001);
+        EXPECT_EQ(frmVorschau::instance().txtAbschnitt.text(), "zweiter Text");
+
+        type(editor.txtStory, "neuer Text");
+        focus(editor.lstKnoten);
+        EXPECT_EQ(editor.arrAbschnitte->at(0).Story, "erster Text");
+        EXPECT_EQ(editor.arrAbschnitte->at(1).Story, "neuer Text");
+        EXPECT_EQ(left(editor.lstKnoten.list(1), 4), "1001");
+    }
+}
+
+// Whatever error stops a display, the fields show no section afterwards and
+// take no edit.
+TEST_F(SectionDisplay, AnErrorWhileShowingLeavesEmptyFieldsThatTakeNoEdit) {
+    addSections({section(1000, "erster Text"), section(1001, "zweiter Text")});
+    show(1000);
+    bool failed = false;
+    editor.cboWeiter.onClick = [&failed] {
+        if (!std::exchange(failed, true)) raiseError(err::Overflow);
+    };
+    show(1001);
+    EXPECT_EQ(messages.onlyPrompt(), "Überlauf"_cp);
+    EXPECT_EQ(editor.txtNummer.text(), "0");
+    EXPECT_EQ(editor.txtStory.text(), "");
+    type(editor.txtStory, "neuer Text");
+    focus(editor.lstKnoten);
+    EXPECT_EQ(editor.arrAbschnitte->at(0).Story, "erster Text");
+    EXPECT_EQ(editor.arrAbschnitte->at(1).Story, "zweiter Text");
 }
 
 TEST_F(SectionDisplay, TheShownRowIsRememberedAlsoWhenTheStoryTextIsTheSame) {

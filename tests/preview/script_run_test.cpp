@@ -133,6 +133,28 @@ TEST_F(ScriptRun, LongChainStopsAtTheBoundWithOneMessage) {
     EXPECT_EQ(statusRows().back(), "s2999; true");
 }
 
+// A circle whose scripts grow the status table and scan it again and again
+// stops at the bound on the chain's work long before its 1,000th run, with
+// the same kind of message: here 200 assignments whose names are prefixes of
+// each other in a section that leads to itself.
+TEST_F(ScriptRun, ChainThatDoesTooMuchWorkStopsWithOneMessage) {
+    std::string story;
+    for (int length = 1; length <= 200; ++length)
+        story += std::string(length, 'a') + " = true" + (length < 200 ? "; " : "");
+    play({scriptSection(2000, story, "2000")}, 2000);
+
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.onlyPrompt(),
+              "Die Vorschau hält bei Abschnitt 2000 an: Die Scripte der Abschnitte, die ohne "
+              "Auswahl aufeinander folgen, lesen oder schreiben mehr als 2 Millionen Mal eine "
+              "Statusvariable, das Abenteuer läuft wohl im Kreis."_cp);
+    EXPECT_LT(events.calls(), 1000) << "stopped before the bound on runs";
+    EXPECT_LT(statusRows().size(), 3000u);
+
+    start();  // the next start has the whole allowance again
+    EXPECT_EQ(messages.shown().size(), 2u);
+}
+
 TEST_F(ScriptRun, CircleStopsAndTheNextStartRunsAFreshChain) {
     play({scriptSection(2000, "and then 2001", "0"), scriptSection(2001, "schritt = true", "2000")},
          2000);

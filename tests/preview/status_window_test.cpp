@@ -3,6 +3,7 @@
 
 #include "platform/runtime_error.h"
 #include "preview/frmStati.h"
+#include "support/file_faults.h"
 #include "support/harness.h"
 
 using namespace harness;
@@ -112,6 +113,20 @@ TEST_F(StatusWindow, SavingWritesEachRowTrimmedWithCrLfOverAnExistingFile) {
     EXPECT_TRUE(messages.shown().empty());
 }
 
+TEST_F(StatusWindow, SavingThatFailsWhileWritingKeepsTheOldFile) {
+    const std::string old = "alt; true\r\n";
+    folder.write("spiel.var", old);
+    fill(std::vector<std::string>(2000, "eine_lange_variable; false"));
+    fileDialog.choose(folder.path("spiel.var"));
+    {
+        // Files may grow to 4 KB only: the new list cannot be written completely.
+        const harness::FileSizeLimit limit(4 * 1024);
+        click(stati.cmdSpeichern);
+    }
+    EXPECT_EQ(messages.onlyPrompt(), "Fehler beim Zugriff auf Pfad/Datei");
+    EXPECT_EQ(folder.read("spiel.var"), old);
+}
+
 TEST_F(StatusWindow, SavingAnEmptyListWritesNoFile) {
     fileDialog.choose(folder.path("leer.var"));
     click(stati.cmdSpeichern);
@@ -132,18 +147,21 @@ TEST_F(StatusWindow, CancelAndError438EndQuietlyOtherDialogErrorsShowTheirDescri
 // A file that cannot be read must not cost the user the variables on screen.
 TEST_F(StatusWindow, LoadingAFileThatCannotBeReadShowsTheErrorAndKeepsTheList) {
     folder.write("ordner.var/inhalt.txt", "");
+    folder.makePipe("pipe.var");
     const struct {
-        const char* chosen;
+        std::string chosen;
         const char* shown;
-    } cases[] = {{"fehlt.var", "Datei nicht gefunden"},
-                 {"kein/ordner/fehlt.var", "Pfad nicht gefunden"},
-                 {"ordner.var", "Fehler beim Zugriff auf Pfad/Datei"}};
+    } cases[] = {{folder.path("fehlt.var"), "Datei nicht gefunden"},
+                 {folder.path("kein/ordner/fehlt.var"), "Pfad nicht gefunden"},
+                 {folder.path("ordner.var"), "Fehler beim Zugriff auf Pfad/Datei"},
+                 {folder.path("pipe.var"), "Fehler beim Zugriff auf Pfad/Datei"},
+                 {"/dev/zero", "Fehler beim Zugriff auf Pfad/Datei"}};
     const std::vector<std::string> before{"a; true", "b; false"};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.chosen);
         fill(before);
         select(stati.lstStatis, 1);
-        fileDialog.choose(folder.path(c.chosen));
+        fileDialog.choose(c.chosen);
         click(stati.cmdLaden);
         EXPECT_EQ(messages.onlyPrompt(), c.shown);
         messages.clear();

@@ -60,6 +60,7 @@ TEST(RuntimeConvert, NumericGrammar) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(isNumeric(c.text), c.value.has_value()) << "'" << c.text << "'";
+        EXPECT_EQ(numericValue(c.text), c.value) << "'" << c.text << "'";
         if (c.value) {
             EXPECT_DOUBLE_EQ(toDouble(c.text), *c.value) << "'" << c.text << "'";
         } else {
@@ -77,6 +78,10 @@ TEST(RuntimeConvert, DoubleRangeLimits) {
     EXPECT_DOUBLE_EQ(toDouble("1.7e308"), 1.7e308);
     EXPECT_EQ(toDouble("1e-400"), 0.0);
     EXPECT_EQ(toDouble("0e999"), 0.0);
+    // Without an error: the value's side of the range.
+    EXPECT_EQ(numericValue("1e999"), HUGE_VAL);
+    EXPECT_EQ(numericValue(" -1e400 "), -HUGE_VAL);
+    EXPECT_EQ(numericValue("1e-400"), 0.0);
 }
 
 TEST(RuntimeConvert, IntFloor) {

@@ -1,3 +1,4 @@
+#include "adventure/frmAbenteuerbuilder.h"
 #include "shell/frmMain.h"
 #include "support/harness.h"
 
@@ -54,10 +55,32 @@ TEST_F(MainWindow, ClosingTheFrameUnloadsEveryChildThroughItsHandler) {
     EXPECT_TRUE(Application::get().ended());
 }
 
-TEST_F(MainWindow, ToolEntriesAndUnknownIndexesNeitherFailNorAsk) {
-    startProgram();
-    for (int index : {0, 1, 0}) click(main.mnuWerkzeuge[index]);
-    main.mnuWerkzeuge_Click(7);
+// "&Abenteuer Generator" shows the one editor inside the main window: loaded
+// the first time, brought up again as it is while open, and loaded afresh
+// after it was closed. No other entry touches it.
+TEST_F(MainWindow, TheAdventureEntryShowsTheOneEditorAndOtherEntriesLeaveItAlone) {
+    frmAbenteuerbuilder& editor = frmAbenteuerbuilder::instance();
+    main.show();
+    EXPECT_FALSE(editor.isLoaded());
+    click(main.mnuWerkzeuge[0]);
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_EQ(editor.kind(), FormKind::MdiChild);
+    EXPECT_TRUE(editor.fctNeuerAbschnitt("1000", "", "", "Anfang"));
+
+    for (int index : {0, 1, 7}) {
+        SCOPED_TRACE(index);
+        if (index < 2)
+            click(main.mnuWerkzeuge[index]);
+        else
+            main.mnuWerkzeuge_Click(index);
+        EXPECT_TRUE(editor.isVisible());
+        EXPECT_EQ(editor.intAnzahlAbschnitte, 1) << "the open editor is not loaded again";
+    }
+
+    editor.unload();
+    click(main.mnuWerkzeuge[0]);
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_EQ(editor.intAnzahlAbschnitte, 0) << "a closed editor opens afresh";
     EXPECT_TRUE(messages.shown().empty());
     EXPECT_FALSE(Application::get().ended());
 }

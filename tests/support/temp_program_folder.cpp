@@ -1,6 +1,7 @@
 #include "support/temp_program_folder.h"
 
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <sstream>
@@ -32,6 +33,12 @@ void TempProgramFolder::write(std::string_view relative, std::string_view bytes)
     std::filesystem::create_directories(target.parent_path());
     std::ofstream out(target, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+void TempProgramFolder::makePipe(std::string_view relative) const {
+    const auto target = platform::nativePath(path(relative));
+    std::filesystem::create_directories(target.parent_path());
+    if (mkfifo(target.c_str(), 0600) != 0) throw std::runtime_error("mkfifo failed");
 }
 
 std::string TempProgramFolder::read(std::string_view relative) const {

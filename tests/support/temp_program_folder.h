@@ -20,6 +20,8 @@ class TempProgramFolder {
     std::string path(std::string_view relative) const;
     // Writes raw bytes to a file below it, creating folders as needed.
     void write(std::string_view relative, std::string_view bytes) const;
+    // Makes a named pipe below it, creating folders as needed.
+    void makePipe(std::string_view relative) const;
     std::string read(std::string_view relative) const;
     bool exists(std::string_view relative) const;
 
