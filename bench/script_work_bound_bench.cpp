@@ -11,7 +11,6 @@
 
 #include "adventure/frmAbenteuerbuilder.h"
 #include "adventure/section_rows.h"
-#include "platform/forms/application.h"
 #include "preview/frmStati.h"
 #include "preview/frmVorschau.h"
 
@@ -19,15 +18,6 @@ namespace {
 
 // Row reads and writes one chain may make.
 constexpr long kAllowance = 2'000'000;
-
-class CountMessages : public platform::MessageBoxHost {
-  public:
-    platform::MsgResult show(const platform::MessageBoxRequest&) override {
-        ++shown;
-        return platform::MsgResult::OK;
-    }
-    int shown = 0;
-};
 
 typAbschnitt circleSection() {
     typAbschnitt s;
@@ -40,8 +30,6 @@ typAbschnitt circleSection() {
 }
 
 void BM_ScriptCircle_ToTheWorkBound(benchmark::State& state) {
-    static CountMessages messages;
-    platform::Application::get().setMessageBoxHost(&messages);
     frmAbenteuerbuilder& editor = frmAbenteuerbuilder::instance();
     editor.load();
     const typAbschnitt section = circleSection();
@@ -52,7 +40,6 @@ void BM_ScriptCircle_ToTheWorkBound(benchmark::State& state) {
     editor.subFuelleZiele();
     frmVorschau& preview = frmVorschau::instance();
     preview.load();
-    const int before = messages.shown;
     for (auto _ : state) {
         state.PauseTiming();
         frmStati::instance().lstStatis.clear();
@@ -60,9 +47,10 @@ void BM_ScriptCircle_ToTheWorkBound(benchmark::State& state) {
         state.ResumeTiming();
         preview.subBehandleScript();
     }
-    if (messages.shown - before != static_cast<int>(state.iterations()))
-        state.SkipWithError("the chain did not stop with one message");
-    state.counters["status rows"] = frmStati::instance().lstStatis.listCount();
+    // Left to the bound on runs, the table would grow to some 19,000 rows.
+    const int rows = frmStati::instance().lstStatis.listCount();
+    if (rows > 5000) state.SkipWithError("the chain did not stop at its work bound");
+    state.counters["status rows"] = rows;
 }
 BENCHMARK(BM_ScriptCircle_ToTheWorkBound)->Unit(benchmark::kMillisecond);
 

@@ -79,18 +79,6 @@ void showInPreview(frmVorschau& preview, const typAbschnitt& section) {
     preview.imgBeenden.setVisible(weiter == "Ende");
 }
 
-// Names the catalogue files that could not be read, all in one message.
-void reportSkippedCatalogueFiles(const std::vector<std::string>& names) {
-    if (names.empty()) return;
-    std::string quoted;
-    for (const std::string& name : names)
-        quoted += (quoted.empty() ? "„"_cp : ", „"_cp) + name + "“"_cp;
-    msgBox(names.size() == 1 ? "Die Kartendatei " + quoted +
-                                   " kann nicht gelesen werden und wird übersprungen."_cp
-                             : "Die Kartendateien " + quoted +
-                                   " können nicht gelesen werden und werden übersprungen."_cp);
-}
-
 }  // namespace
 
 void frmAbenteuerbuilder::Form_Load() {
@@ -99,17 +87,17 @@ void frmAbenteuerbuilder::Form_Load() {
     intAnzahlAbschnitte = 0;
     arrAbschnitte.reset();
     cboFlag.setListIndex(0);
-    const std::vector<std::string> skipped = fillRewardLists();
+    const std::vector<CatalogueFailure> skipped = fillRewardLists();
     subFuelleZiele();
     // Told once the window is complete.
-    reportSkippedCatalogueFiles(skipped);
+    reportUnreadableCatalogueFiles(skipped);
 }
 
 // Every reward list offers the empty row (no reward, card number 0) and every
 // card of the catalogue; the catalogue is read once for all six. A file that
 // cannot be read is skipped, and the editor opens with the others; the
 // result names the skipped files.
-std::vector<std::string> frmAbenteuerbuilder::fillRewardLists() {
+std::vector<CatalogueFailure> frmAbenteuerbuilder::fillRewardLists() {
     RewardCards catalogue = readRewardCards(catalogueFolder(programFolder()));
     std::vector<ListRow> rows{ListRow{"", 0}};
     rows.insert(rows.end(), std::make_move_iterator(catalogue.cards.begin()),
@@ -118,7 +106,7 @@ std::vector<std::string> frmAbenteuerbuilder::fillRewardLists() {
     for (ComboBox* box : {&cboBelohnung1, &cboBelohnung2, &cboBelohnung3, &cboBelohnung4,
                           &cboBelohnung5, &cboBelohnung6})
         box->setRows(rows);
-    return std::move(catalogue.skippedFiles);
+    return std::move(catalogue.unreadable);
 }
 
 void frmAbenteuerbuilder::subFuelleZiele() {
@@ -160,8 +148,8 @@ void frmAbenteuerbuilder::lstKnoten_Click() {
 // A row stands for the section whose number stands before its first "; ":
 // the first four characters of a row made from a four-digit number, "0" of
 // the row of the empty section an empty adventure saves. The index of the
-// first section with that number, or -1 when none has it or the number lies
-// outside the range of the current section's number.
+// first section with that number, or -1 when none has it or the number does
+// not fit intAktuelleNummer.
 int frmAbenteuerbuilder::sectionIndexOfRow(int row) {
     if (intAnzahlAbschnitte == 0 || !arrAbschnitte) return -1;
     const std::string key = left(lstKnoten.list(row), 4);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "adventure/typAbschnitt.h"
+#include "deck/card_catalogue.h"
 #include "platform/forms/application.h"
 #include "platform/forms/common_dialog.h"
 #include "platform/forms/controls.h"
@@ -219,7 +220,7 @@ class frmAbenteuerbuilder : public platform::GlobalForm<frmAbenteuerbuilder> {
     void wireHandlers();
 
     // --- display ---
-    std::vector<std::string> fillRewardLists();
+    std::vector<CatalogueFailure> fillRewardLists();
     // The table index of the section a row of lstKnoten stands for, or -1.
     int sectionIndexOfRow(int row);
     void showSection(const typAbschnitt& section);

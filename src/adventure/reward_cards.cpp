@@ -42,11 +42,9 @@ std::optional<ListRow> rewardCard(std::string_view line) {
 
 RewardCards readRewardCards(std::string_view catalogueFolder) {
     Catalogue catalogue = readCatalogue(catalogueFolder);
-    RewardCards result;
+    RewardCards result{.cards = {}, .unreadable = std::move(catalogue.unreadable)};
     for (const std::string& line : catalogue.lines)
         if (std::optional<ListRow> card = rewardCard(line))
             result.cards.push_back(std::move(*card));
-    for (CatalogueFailure& failure : catalogue.unreadable)
-        result.skippedFiles.push_back(std::move(failure.fileName));
     return result;
 }

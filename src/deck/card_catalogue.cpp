@@ -4,9 +4,13 @@
 
 #include "deck/card_line.h"
 #include "platform/filesystem.h"
+#include "platform/forms/application.h"
 #include "platform/runtime_error.h"
+#include "platform/text.h"
 #include "platform/textfile.h"
 #include "shell/modMain.h"
+
+using platform::operator""_cp;
 
 namespace {
 
@@ -35,6 +39,12 @@ Catalogue readCatalogue(std::string_view folder) {
         }
     }
     return catalogue;
+}
+
+void reportUnreadableCatalogueFiles(const std::vector<CatalogueFailure>& failures) {
+    for (const CatalogueFailure& failure : failures)
+        platform::msgBox("Die Kartendatei \""_cp + failure.fileName +
+                         "\" konnte nicht gelesen werden: "_cp + failure.description);
 }
 
 int findCardLine(const std::vector<std::string>& lines, std::string_view id) {

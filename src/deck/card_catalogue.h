@@ -27,6 +27,10 @@ struct Catalogue {
 // file of fewer than two lines gives no card line.
 Catalogue readCatalogue(std::string_view folder);
 
+// One message box for each catalogue file that could not be read, naming it
+// and the error; the windows that read the catalogue go on with the others.
+void reportUnreadableCatalogueFiles(const std::vector<CatalogueFailure>& failures);
+
 // The index of the first line whose card id (its first four characters, the
 // whole line when shorter) equals the id exactly, or -1. An id of more than
 // four characters matches no line.

@@ -25,13 +25,6 @@ class PointerWhile {
     Form& form_;
 };
 
-// Names the catalogue files that could not be read; the others are listed.
-void reportUnreadable(const std::vector<CatalogueFailure>& failures) {
-    for (const CatalogueFailure& failure : failures)
-        msgBox("Die Kartendatei \""_cp + failure.fileName + "\" konnte nicht gelesen werden: "_cp +
-               failure.description);
-}
-
 }  // namespace
 
 void frmDeckbuilder::Form_Load() {
@@ -48,7 +41,7 @@ void frmDeckbuilder::subLeseKartenliste() {
     arrKarten = std::move(catalogue.lines);
     if (arrKarten.empty()) arrKarten.emplace_back();
     subFuelleKartenliste(0);
-    reportUnreadable(catalogue.unreadable);
+    reportUnreadableCatalogueFiles(catalogue.unreadable);
 }
 
 int frmDeckbuilder::fctFindeKarte(const std::string& strID) const {

@@ -72,15 +72,17 @@ TEST_F(EditorLoad, UnusableCatalogueLinesAndFilesAreSkippedSilently) {
 // A catalogue file that cannot be read is skipped with one message that
 // names it, and the editor works with the other files: here a file the system
 // fails to read, and one whose name holds a letter outside Windows-1252.
-TEST_F(EditorLoad, CatalogueFilesThatCannotBeReadAreSkippedWithOneMessage) {
+TEST_F(EditorLoad, CatalogueFilesThatCannotBeReadAreSkippedWithOneMessageEach) {
     writeCatalogue("gut.txt", {cardLine("1001", "Adler")});
     const std::filesystem::path cards = nativePath(folder.path("Spieldaten/Karten"));
     std::filesystem::create_symlink("/proc/self/mem", cards / "unlesbar.txt");
     std::ofstream(cards / "\xC5\x9D.txt") << "Kopf\r\nKopf\r\n" << cardLine("2001", "Fremd");
     open();
-    EXPECT_EQ(messages.onlyPrompt(),
-              "Die Kartendateien „?.txt“, „unlesbar.txt“ können nicht gelesen werden und werden "
-              "übersprungen."_cp);
+    EXPECT_EQ(messages.prompts(),
+              (std::vector<std::string>{
+                  "Die Kartendatei \"?.txt\" konnte nicht gelesen werden: Datei nicht gefunden",
+                  "Die Kartendatei \"unlesbar.txt\" konnte nicht gelesen werden: Fehler beim "
+                  "Zugriff auf Pfad/Datei"}));
     EXPECT_EQ(itemsOf(editor.cboBelohnung1),
               (std::vector<std::pair<std::string, int32_t>>{{"", 0}, {"Adler", 1001}}));
 
