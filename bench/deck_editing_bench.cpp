@@ -7,9 +7,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "counted_messages.h"
 #include "deck/card_catalogue.h"
 #include "deck/card_line.h"
 #include "deck/deck_entries.h"
@@ -33,16 +35,6 @@ class FixedFileDialog : public platform::FileDialogHost {
         return path.empty() ? platform::programFolder() + "/messung.dec" : path;
     }
     std::string path;
-};
-
-// Messages would mean the command did not do its work.
-class CountedMessages : public platform::MessageBoxHost {
-  public:
-    platform::MsgResult show(const platform::MessageBoxRequest&) override {
-        ++shown;
-        return platform::MsgResult::OK;
-    }
-    int shown = 0;
 };
 
 // The deck builder loaded with a deck of 60 entries spread over the catalogue:
@@ -77,7 +69,7 @@ struct DeckOf60 {
 
     frmDeckbuilder& deck;
     FixedFileDialog dialog;
-    CountedMessages messages;
+    bench::CountedMessages messages;  // a message means the command refused
 };
 
 void checkNoMessage(benchmark::State& state, const DeckOf60& fixture) {
@@ -92,25 +84,10 @@ void BM_Baseline_WalkCatalogueOnce(benchmark::State& state) {
 }
 BENCHMARK(BM_Baseline_WalkCatalogueOnce)->Unit(benchmark::kMillisecond);
 
-// "Karte in aktuelles Deck aufnehmen" with a catalogue row selected.
-void BM_DeckEditing_Add(benchmark::State& state) {
-    DeckOf60 fixture;
-    frmDeckbuilder& deck = fixture.deck;
-    const Deck before = deck.arrDeck;
-    for (auto _ : state) {
-        state.PauseTiming();
-        deck.arrDeck = before;
-        deck.lstKartenliste.setListIndex(kAddedRow);
-        state.ResumeTiming();
-        deck.Command2.userClick();
-    }
-    if (entryCount(deck.arrDeck) != kDeckEntries + 1) state.SkipWithError("not added");
-    checkNoMessage(state, fixture);
-}
-BENCHMARK(BM_DeckEditing_Add)->Unit(benchmark::kMillisecond);
-
-// "Karte aus Deck entfernen" with a row in the middle of the deck list selected.
-void BM_DeckEditing_Remove(benchmark::State& state) {
+// Times clicks of one of the deck's buttons. Before each click, untimed, the
+// deck is put back as it was and a row is selected.
+void timeClicks(benchmark::State& state, platform::CommandButton frmDeckbuilder::*button,
+                const std::function<void(frmDeckbuilder&)>& selectRow, std::size_t entriesAfter) {
     DeckOf60 fixture;
     frmDeckbuilder& deck = fixture.deck;
     const Deck before = deck.arrDeck;
@@ -118,30 +95,40 @@ void BM_DeckEditing_Remove(benchmark::State& state) {
         state.PauseTiming();
         deck.arrDeck = before;
         deck.subFuelleDeckliste(0);
-        deck.lstDeck.setListIndex(kDeckEntries / 2);
+        selectRow(deck);
         state.ResumeTiming();
-        deck.Command1.userClick();
+        (deck.*button).userClick();
     }
-    if (entryCount(deck.arrDeck) != kDeckEntries - 1) state.SkipWithError("not removed");
+    if (entryCount(deck.arrDeck) != entriesAfter) state.SkipWithError("the deck did not change");
     checkNoMessage(state, fixture);
+}
+
+// "Karte in aktuelles Deck aufnehmen" with a catalogue row selected.
+void BM_DeckEditing_Add(benchmark::State& state) {
+    timeClicks(
+        state, &frmDeckbuilder::Command2,
+        [](frmDeckbuilder& deck) { deck.lstKartenliste.setListIndex(kAddedRow); },
+        kDeckEntries + 1);
+}
+BENCHMARK(BM_DeckEditing_Add)->Unit(benchmark::kMillisecond);
+
+// "Karte aus Deck entfernen" with a row in the middle of the deck list selected.
+void BM_DeckEditing_Remove(benchmark::State& state) {
+    timeClicks(
+        state, &frmDeckbuilder::Command1,
+        [](frmDeckbuilder& deck) { deck.lstDeck.setListIndex(kDeckEntries / 2); },
+        kDeckEntries - 1);
 }
 BENCHMARK(BM_DeckEditing_Remove)->Unit(benchmark::kMillisecond);
 
 // "&Anführer" on the leader's row: every entry tested, the leader rewritten,
 // the list rebuilt.
 void BM_DeckEditing_Leader(benchmark::State& state) {
-    DeckOf60 fixture;
-    frmDeckbuilder& deck = fixture.deck;
-    int leaderRow = -1;
-    for (int row = 0; row < deck.lstDeck.listCount(); ++row)
-        if (isLeader(deck.lstDeck.list(row))) leaderRow = row;
-    for (auto _ : state) {
-        state.PauseTiming();
-        deck.lstDeck.setListIndex(leaderRow);
-        state.ResumeTiming();
-        deck.cmdAnfuehrer.userClick();
-    }
-    checkNoMessage(state, fixture);
+    const auto selectLeader = [](frmDeckbuilder& deck) {
+        for (int row = 0; row < deck.lstDeck.listCount(); ++row)
+            if (isLeader(deck.lstDeck.list(row))) deck.lstDeck.setListIndex(row);
+    };
+    timeClicks(state, &frmDeckbuilder::cmdAnfuehrer, selectLeader, kDeckEntries);
 }
 BENCHMARK(BM_DeckEditing_Leader)->Unit(benchmark::kMillisecond);
 
