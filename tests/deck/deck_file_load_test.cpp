@@ -203,3 +203,18 @@ TEST_F(LoadingADeck, ACardTheCatalogueLacksIsLoadedWithAnEmptyName) {
     EXPECT_EQ(counts(), (Lines{"3", "0", "0", "1", "0", "0", "0"}));
     EXPECT_EQ(deck.lblDeckstaerke.caption(), "282");  // as the first line: 12, 10, 12
 }
+
+// What the loader names a card by, and what the count lines count.
+TEST_F(LoadingADeck, TheNameAndTheNumberOfEntriesOfACard) {
+    deck.arrKarten.push_back(deck_test::TestCard("1003", "Zweite 1003", 13));
+    const std::pair<const char*, const char*> names[] = {
+        {"1003", "Karte 1003"}, {"9999", ""}, {"10031", ""}, {"", ""}};
+    for (const auto& [id, name] : names) EXPECT_EQ(deck.fctKartenName(id), name) << id;
+
+    const std::pair<const char*, const char*> numbers[] = {
+        {"1001", "2"}, {"1003", "1"}, {"9999", "0"}, {"", "0"}};
+    deck.arrDeck = {"1001A; Karte 1001", "1003;\tKarte 1003", "1001;\tKarte 1001"};
+    for (const auto& [id, number] : numbers) EXPECT_EQ(deck.fctAnzahlImDeck(id), number) << id;
+    deck.arrDeck = {""};
+    EXPECT_EQ(deck.fctAnzahlImDeck(""), "0");
+}
