@@ -10,6 +10,7 @@
 #include "adventure/frmAbenteuerbuilder.h"
 #include "adventure/section_rows.h"
 #include "adventure/sorted_rows.h"
+#include "counted_messages.h"
 #include "platform/forms/application.h"
 #include "preview/frmStati.h"
 #include "preview/frmVorschau.h"
@@ -21,18 +22,8 @@ constexpr int kFirst = 1000;
 // The runs of one chain before the preview stops it.
 constexpr int kBound = 1000;
 
-// Counts the message boxes.
-class CountMessages : public platform::MessageBoxHost {
-  public:
-    platform::MsgResult show(const platform::MessageBoxRequest&) override {
-        ++shown;
-        return platform::MsgResult::OK;
-    }
-    int shown = 0;
-};
-
-CountMessages& messages() {
-    static CountMessages host;
+bench::CountedMessages& messages() {
+    static bench::CountedMessages host;
     platform::Application::get().setMessageBoxHost(&host);
     return host;
 }

@@ -157,4 +157,13 @@ void frmDeckbuilder::wireHandlers() {
     lstKartenliste.onClick = [this] { lstKartenliste_Click(); };
     lstDeck.onClick = [this] { lstDeck_Click(); };
     cmdExit.onClick = [this] { cmdExit_Click(); };
+    optDeck.onClick = [this](int index) { optDeck_Click(index); };
+    Command2.onClick = [this] { Command2_Click(); };
+    lstKartenliste.onDblClick = [this] { lstKartenliste_DblClick(); };
+    Command1.onClick = [this] { Command1_Click(); };
+    lstDeck.onDblClick = [this] { lstDeck_DblClick(); };
+    cmdAnfuehrer.onClick = [this] { cmdAnfuehrer_Click(); };
+    cmdNeu.onClick = [this] { cmdNeu_Click(); };
+    cmdSpeichern.onClick = [this] { cmdSpeichern_Click(); };
+    cmdLaden.onClick = [this] { cmdLaden_Click(); };
 }
