@@ -88,6 +88,34 @@ std::size_t decodeUtf8(std::string_view s, std::size_t i, char32_t& u) {
     return length;
 }
 
+// Gives each character of UTF-8 text its Windows-1252 byte, where it has one
+// and `takes` the byte; the bytes of any other character, and each byte that
+// is no UTF-8, go to `foreign`.
+template <class Takes, class Foreign>
+std::string toCp1252(std::string_view utf8, Takes takes, Foreign foreign) {
+    std::string out;
+    out.reserve(utf8.size());
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        if (c < 0x80) {
+            out.push_back(char(c));
+            ++i;
+            continue;
+        }
+        char32_t u = 0;
+        const std::size_t length = decodeUtf8(utf8, i, u);
+        const int byte = length == 0 ? -1 : unicodeToCp1252(u);
+        const std::size_t taken = std::max<std::size_t>(length, 1);
+        if (byte >= 0 && takes(char(byte)))
+            out.push_back(char(byte));
+        else
+            foreign(out, utf8.substr(i, taken));
+        i += taken;
+    }
+    return out;
+}
+
 }  // namespace
 
 char32_t cp1252ToUnicode(unsigned char c) {
@@ -118,55 +146,20 @@ std::string cp1252ToUtf8(std::string_view cp1252) {
 }
 
 std::string utf8ToCp1252(std::string_view utf8) {
-    std::string out;
-    out.reserve(utf8.size());
-    std::size_t i = 0;
-    while (i < utf8.size()) {
-        const auto c = static_cast<unsigned char>(utf8[i]);
-        if (c < 0x80) {
-            out.push_back(char(c));
-            ++i;
-            continue;
-        }
-        char32_t u = 0;
-        const std::size_t length = decodeUtf8(utf8, i, u);
-        if (length == 0) {
-            out.push_back('?');
-            ++i;
-            continue;
-        }
-        const int byte = unicodeToCp1252(u);
-        out.push_back(byte < 0 ? '?' : char(byte));
-        i += length;
-    }
-    return out;
+    return toCp1252(
+        utf8, [](char) { return true; },
+        [](std::string& out, std::string_view) { out.push_back('?'); });
 }
 
 std::string nativeNameToText(std::string_view native) {
-    std::string out;
-    out.reserve(native.size());
-    std::size_t i = 0;
-    while (i < native.size()) {
-        const auto c = static_cast<unsigned char>(native[i]);
-        if (c < 0x80) {
-            out.push_back(char(c));
-            ++i;
-            continue;
-        }
-        char32_t u = 0;
-        const std::size_t length = decodeUtf8(native, i, u);
-        const int byte = length == 0 ? -1 : unicodeToCp1252(u);
-        if (byte >= 0 && char(byte) != kForeignByte) {
-            out.push_back(char(byte));
-            i += length;
-            continue;
-        }
-        for (const std::size_t end = i + std::max<std::size_t>(length, 1); i < end; ++i) {
-            out.push_back(kForeignByte);
-            out.push_back(native[i]);
-        }
-    }
-    return out;
+    return toCp1252(
+        native, [](char byte) { return byte != kForeignByte; },
+        [](std::string& out, std::string_view bytes) {
+            for (char byte : bytes) {
+                out.push_back(kForeignByte);
+                out.push_back(byte);
+            }
+        });
 }
 
 std::string textToNativeName(std::string_view text) {
