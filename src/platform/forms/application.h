@@ -63,11 +63,10 @@ class Application {
     void moveFocus(Control* to, bool byCode);
     // Makes a form the active window: Form_Deactivate of the old, Form_Activate of the new.
     void activate(Form* form);
-    // The active window hid or unloaded: the window active before it, if it is
-    // still shown, becomes active again with its focus.
+    // A window hid or unloaded. When it was the active one, the window active
+    // before it, if still shown, becomes active again with its focus.
     void formHidden(Form& form);
-    // Forgets a form's controls and activation when it unloads.
-    void formUnloaded(Form& form);
+    void formUnloaded(Form& form);  // also forgets its controls and its activation
 
     // Runs one user event. An error that no handler traps stops the handler;
     // its description is shown in a message box and the program goes on.
@@ -86,6 +85,7 @@ class Application {
 
   private:
     Application() = default;
+    void activateLastActive();
     struct FormEntry {
         std::type_index type;
         std::unique_ptr<Form> form;
@@ -98,8 +98,6 @@ class Application {
     PictureDecoder* pictures_ = nullptr;
     FormsObserver* observer_ = nullptr;
     std::vector<FormEntry> forms_;
-    void activateLastActive();
-
     Control* focused_ = nullptr;
     Form* active_ = nullptr;
     // Loaded forms in the order they were last activated, the active one last.
