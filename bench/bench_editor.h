@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "adventure/typAbschnitt.h"
-#include "platform/forms/hosts.h"
 
 namespace bench {
 
@@ -24,15 +23,5 @@ constexpr int kChainBound = 1000;
 // Puts a chain of that many sections into the editor (loading it), unless it
 // holds them already, with nothing selected.
 void putChainIntoEditor(int sections);
-
-// Answers every message box with OK and counts them.
-class CountMessages : public platform::MessageBoxHost {
-  public:
-    platform::MsgResult show(const platform::MessageBoxRequest&) override {
-        ++shown;
-        return platform::MsgResult::OK;
-    }
-    int shown = 0;
-};
 
 }  // namespace bench

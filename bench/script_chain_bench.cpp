@@ -6,6 +6,7 @@
 
 #include "adventure/frmAbenteuerbuilder.h"
 #include "bench_editor.h"
+#include "counted_messages.h"
 #include "platform/forms/application.h"
 #include "preview/frmStati.h"
 #include "preview/frmVorschau.h"
@@ -14,8 +15,8 @@ namespace {
 
 using bench::kChainBound;
 
-bench::CountMessages& messages() {
-    static bench::CountMessages host;
+bench::CountedMessages& messages() {
+    static bench::CountedMessages host;
     platform::Application::get().setMessageBoxHost(&host);
     return host;
 }

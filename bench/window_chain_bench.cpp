@@ -14,6 +14,7 @@
 
 #include "adventure/frmAbenteuerbuilder.h"
 #include "bench_editor.h"
+#include "counted_messages.h"
 #include "platform/forms/application.h"
 #include "preview/frmStati.h"
 #include "preview/frmVorschau.h"
@@ -69,7 +70,7 @@ class ChainProgram {
     struct FreshStart {
         FreshStart() { platform::Application::reset(); }
     } freshStart_;
-    bench::CountMessages messages;
+    bench::CountedMessages messages;
     frmAbenteuerbuilder& editor = frmAbenteuerbuilder::instance();
     frmVorschau& preview = frmVorschau::instance();
     bool stopped_ = false;

@@ -9,6 +9,7 @@
 #include "shell/modMain.h"
 #include "tools/demo_adventure.h"
 #include "tools/demo_cards.h"
+#include "tools/demo_decks.h"
 
 namespace demo {
 
@@ -32,6 +33,7 @@ void writeDemoGameData(std::string_view programFolder) {
     for (const CatalogueSet& set : demoCatalogue())
         writeCatalogueFile(catalogueFolder + "/" + set.fileName, set.title, set.cards);
     writeDemoAdventure(gameData + "/Abenteuer");
+    writeDemoDecks(gameData + "/Abenteuer");
 }
 
 }  // namespace demo

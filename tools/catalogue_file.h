@@ -15,7 +15,7 @@ void writeCatalogueFile(std::string_view path, std::string_view title,
                         const std::vector<Card>& cards);
 
 // Below the program folder: "Spieldaten/Karten/" with the demo catalogue files
-// and "Spieldaten/Abenteuer/" with the demo adventure.
+// and "Spieldaten/Abenteuer/" with the demo adventure and the decks of its duel.
 void writeDemoGameData(std::string_view programFolder);
 
 }  // namespace demo

@@ -15,6 +15,7 @@
 #include "tools/catalogue_file.h"
 #include "tools/demo_adventure.h"
 #include "tools/demo_cards.h"
+#include "tools/demo_decks.h"
 #include "tools/random_cards.h"
 
 namespace {
@@ -38,9 +39,10 @@ bool demoCardsAreSound() {
 }
 
 // The demo adventure must hang together: every link leads to a section, every
-// reward is a demo card.
+// reward is a demo card, every deck of a duel is a demo deck of demo cards.
 bool demoAdventureIsSound() {
-    const std::vector<std::string> problems = demo::adventureProblems(demo::demoAdventure());
+    std::vector<std::string> problems = demo::adventureProblems(demo::demoAdventure());
+    for (std::string& problem : demo::demoDeckProblems()) problems.push_back(std::move(problem));
     for (const std::string& problem : problems) std::cerr << "make_demo_data: " << problem << "\n";
     return problems.empty();
 }

@@ -1,5 +1,7 @@
 #include "deck/card_catalogue.h"
 
+#include <unordered_map>
+
 #include "deck/card_line.h"
 #include "platform/filesystem.h"
 #include "platform/forms/application.h"
@@ -49,4 +51,21 @@ int findCardLine(const std::vector<std::string>& lines, std::string_view id) {
     for (std::size_t i = 0; i < lines.size(); ++i)
         if (cardId(lines[i]) == id) return static_cast<int>(i);
     return -1;
+}
+
+std::vector<int> findCardLines(const std::vector<std::string>& lines,
+                               const std::vector<std::string_view>& ids) {
+    std::unordered_map<std::string_view, int> firstLine;
+    for (std::string_view id : ids) firstLine.emplace(id, -1);
+    std::size_t unfound = firstLine.size();
+    for (std::size_t i = 0; i < lines.size() && unfound > 0; ++i) {
+        const auto entry = firstLine.find(cardId(lines[i]));
+        if (entry == firstLine.end() || entry->second >= 0) continue;
+        entry->second = static_cast<int>(i);
+        --unfound;
+    }
+    std::vector<int> found;
+    found.reserve(ids.size());
+    for (std::string_view id : ids) found.push_back(firstLine.at(id));
+    return found;
 }

@@ -35,3 +35,6 @@ void reportUnreadableCatalogueFiles(const std::vector<CatalogueFailure>& failure
 // whole line when shorter) equals the id exactly, or -1. An id of more than
 // four characters matches no line.
 int findCardLine(const std::vector<std::string>& lines, std::string_view id);
+// findCardLine for many ids at once, in one walk over the lines.
+std::vector<int> findCardLines(const std::vector<std::string>& lines,
+                               const std::vector<std::string_view>& ids);

@@ -39,7 +39,7 @@ std::optional<double> fieldNumber(std::string_view field) {
     }
 }
 
-std::optional<int16_t> cardTypeOfField(std::string_view field) {
+std::optional<int16_t> fieldInt16(std::string_view field) {
     const std::optional<double> number = fieldNumber(field);
     if (!number) return std::nullopt;
     try {
@@ -50,5 +50,9 @@ std::optional<int16_t> cardTypeOfField(std::string_view field) {
 }
 
 std::optional<int16_t> cardType(std::string_view line) {
-    return cardTypeOfField(cardField(line, card_field::Typ));
+    return fieldInt16(cardField(line, card_field::Typ));
+}
+
+std::optional<int16_t> cardMaxCount(std::string_view line) {
+    return fieldInt16(cardField(line, card_field::Max));
 }

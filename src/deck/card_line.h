@@ -46,7 +46,9 @@ std::string_view cardField(std::string_view line, int field);
 // number or too large for one.
 std::optional<double> fieldNumber(std::string_view field);
 
-// The card type (field 1) as a 16-bit whole number, rounded half to even;
-// nothing when the field is no number or the rounded value lies outside 16 bits.
+// A field as a 16-bit whole number, rounded half to even; nothing when the
+// field is no number or the rounded value lies outside 16 bits.
+std::optional<int16_t> fieldInt16(std::string_view field);
+// The card type (field 1) and the maximum number of copies (field 3) so.
 std::optional<int16_t> cardType(std::string_view line);
-std::optional<int16_t> cardTypeOfField(std::string_view field);
+std::optional<int16_t> cardMaxCount(std::string_view line);

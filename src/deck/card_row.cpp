@@ -63,7 +63,7 @@ std::optional<std::string_view> colourText(double code) {
 std::optional<CardListRow> cardListRow(std::string_view line) {
     const std::vector<std::string_view> fields = cardFields(line);
     if (fields.size() < kRowFields) return std::nullopt;
-    const std::optional<int16_t> type = cardTypeOfField(fields[f::Typ]);
+    const std::optional<int16_t> type = fieldInt16(fields[f::Typ]);
     if (!type) return std::nullopt;
     std::array<double, 6> codes{};
     const std::array<int, 6> codeFields = {f::Selten, f::Max,    f::Geschlecht,

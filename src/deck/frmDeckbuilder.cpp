@@ -71,10 +71,14 @@ void frmDeckbuilder::lblueberschrifft_Click(int Index) {
 void frmDeckbuilder::subSortiereKartenliste(int intFeld) {
     PointerWhile hourglass(*this, MousePointer::Hourglass);
     sortCardLines(arrKarten, intFeld);
-    int group = 0;
+    subFuelleKartenliste(selectedGroup(optKarten, 0));
+}
+
+int frmDeckbuilder::selectedGroup(const ControlArray<OptionButton>& options, int none) {
+    int group = none;
     for (int index = 0; index < kKartengruppen; ++index)
-        if (optKarten[index].value()) group = index;
-    subFuelleKartenliste(group);
+        if (options[index].value()) group = index;
+    return group;
 }
 
 void frmDeckbuilder::lstKartenliste_Click() {
@@ -91,9 +95,13 @@ void frmDeckbuilder::showSelectedCard(const ListBox& list) {
     const int row = list.listIndex();
     if (row < 0) return;
     const std::string id = left(list.list(row), 4);
-    const int found = fctFindeKarte(id);
-    showCardTexts(cardPanel(), arrKarten[found < 0 ? 0 : found], SfText::BothParts);
+    showCardTexts(cardPanel(), cardLineOrFirst(id), SfText::BothParts);
     showCardPicture(picKarte, id);
+}
+
+const std::string& frmDeckbuilder::cardLineOrFirst(std::string_view id) const {
+    const int found = fctFindeKarte(std::string(id));
+    return arrKarten[found < 0 ? 0 : static_cast<std::size_t>(found)];
 }
 
 void frmDeckbuilder::cmdExit_Click() {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "deck/card_panel.h"
@@ -19,8 +22,9 @@ class frmDeckbuilder : public platform::GlobalForm<frmDeckbuilder> {
     // Every card line of the catalogue, read when the window loads; the column
     // sort reorders it. Holds one empty line when the catalogue has none.
     std::vector<std::string> arrKarten{""};
-    // The deck's entries; the empty deck is one empty entry.
+    // The deck's entries (deck/deck_entries.h); the empty deck is one empty entry.
     std::vector<std::string> arrDeck{""};
+    // Decks of mode "duell" are saved only while it is set; nothing sets it.
     bool bolTeammitglied = false;
 
     // --- the catalogue ---
@@ -33,6 +37,23 @@ class frmDeckbuilder : public platform::GlobalForm<frmDeckbuilder> {
     // selected group, with the wait cursor meanwhile.
     void subSortiereKartenliste(int intFeld);
 
+    // --- the deck ---
+    // Rebuilds the deck list for the group whose option is on (intFilter only
+    // when none is), the counts beside the options and the strength.
+    void subFuelleDeckliste(int intFilter);
+    // The strength of the deck: 24 to 300, 0 for the empty deck.
+    int16_t fctDeckstaerke() const;
+    // The card type and the maximum number of copies of the card whose id
+    // begins the text, from its first catalogue line, or from the first line of
+    // the catalogue when none has the id; nothing when the field is no 16-bit
+    // number.
+    std::optional<int16_t> fctReturnArrayKategorie(std::string_view strNummer) const;
+    std::optional<int16_t> fctReturnArrayMaxAnzahl(std::string_view strNummer) const;
+    // The name of the card (field 4 of its first catalogue line), "" when no line has the id.
+    std::string fctKartenName(std::string_view strID) const;
+    // The number of deck entries of the card, as decimal text.
+    std::string fctAnzahlImDeck(std::string_view strID) const;
+
     // --- event handlers ---
     void Form_Load() override;
     void optKarten_Click(int Index);
@@ -40,6 +61,15 @@ class frmDeckbuilder : public platform::GlobalForm<frmDeckbuilder> {
     void lstKartenliste_Click();
     void lstDeck_Click();
     void cmdExit_Click();
+    void optDeck_Click(int Index);
+    void Command2_Click();  // "Karte in aktuelles Deck aufnehmen"
+    void lstKartenliste_DblClick();
+    void Command1_Click();  // "Karte aus Deck entfernen"
+    void lstDeck_DblClick();
+    void cmdAnfuehrer_Click();
+    void cmdNeu_Click();
+    void cmdSpeichern_Click();
+    void cmdLaden_Click();
 
     // --- controls, in focus order ---
     platform::Label Label5{*this, "Label5"};
@@ -111,8 +141,18 @@ class frmDeckbuilder : public platform::GlobalForm<frmDeckbuilder> {
     void wireHandlers();
 
     CardPanel cardPanel();
+    // The group of the last option that is on; `none` when no option is.
+    static int selectedGroup(const platform::ControlArray<platform::OptionButton>& options,
+                             int none);
     // Reads the catalogue into arrKarten and lists every card.
     void subLeseKartenliste();
     // Shows the card of the list's selected row in the panel; nothing without one.
     void showSelectedCard(const platform::ListBox& list);
+    // The first catalogue line of the card; the catalogue's first line when none has the id.
+    const std::string& cardLineOrFirst(std::string_view id) const;
+
+    void subEntferneDeckEintrag(int intIndex);
+    // Reads the deck file that CommonDialog2 names into the header fields and
+    // the deck. A file that is no deck, or cannot be read, changes nothing.
+    void subLadeDeck();
 };

@@ -142,10 +142,13 @@ void frmDeckbuilder::setFocusOrder() {
                                &cmdExit, &Command3});
     int next = 0;
     for (Control* control : order) control->setTabIndex(next++);
-    // The other controls take no focus; they follow, in declaration order.
+    // The other controls are no stops of the focus order (the card picture
+    // takes the focus only by a click); they follow, in declaration order.
     for (Control* control : controls())
-        if (std::find(order.begin(), order.end(), control) == order.end())
+        if (std::find(order.begin(), order.end(), control) == order.end()) {
             control->setTabIndex(next++);
+            control->setTabStop(false);
+        }
 }
 
 void frmDeckbuilder::wireHandlers() {
@@ -154,4 +157,13 @@ void frmDeckbuilder::wireHandlers() {
     lstKartenliste.onClick = [this] { lstKartenliste_Click(); };
     lstDeck.onClick = [this] { lstDeck_Click(); };
     cmdExit.onClick = [this] { cmdExit_Click(); };
+    optDeck.onClick = [this](int index) { optDeck_Click(index); };
+    Command2.onClick = [this] { Command2_Click(); };
+    lstKartenliste.onDblClick = [this] { lstKartenliste_DblClick(); };
+    Command1.onClick = [this] { Command1_Click(); };
+    lstDeck.onDblClick = [this] { lstDeck_DblClick(); };
+    cmdAnfuehrer.onClick = [this] { cmdAnfuehrer_Click(); };
+    cmdNeu.onClick = [this] { cmdNeu_Click(); };
+    cmdSpeichern.onClick = [this] { cmdSpeichern_Click(); };
+    cmdLaden.onClick = [this] { cmdLaden_Click(); };
 }

@@ -92,16 +92,19 @@ bool TextFileReader::atEnd() const {
 
 std::string TextFileReader::readLine() {
     if (atEnd()) raiseError(err::InputPastEnd);
-    const std::size_t cr = content_.find('\r', position_);
-    if (cr == std::string::npos) {
-        std::string line = content_.substr(position_);
-        position_ = content_.size();
-        return line;
+    return std::string(nextTextLine(content_, position_));
+}
+
+std::string_view nextTextLine(std::string_view text, std::size_t& position) {
+    const std::size_t start = position;
+    const std::size_t cr = text.find('\r', start);
+    if (cr == std::string_view::npos) {
+        position = text.size();
+        return text.substr(start);
     }
-    std::string line = content_.substr(position_, cr - position_);
-    position_ = cr + 1;
-    if (position_ < content_.size() && content_[position_] == '\n') ++position_;
-    return line;
+    position = cr + 1;
+    if (position < text.size() && text[position] == '\n') ++position;
+    return text.substr(start, cr - start);
 }
 
 void TextFileReader::close() {

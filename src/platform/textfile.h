@@ -50,6 +50,11 @@ class TextFileWriter {
     bool failed_ = false;
 };
 
+// The line of a text that starts at the position, without its end, and moves
+// the position past the end: CR or CR LF, or the text's end. Lines are cut as
+// TextFileReader cuts a file's; the position must lie inside the text.
+std::string_view nextTextLine(std::string_view text, std::size_t& position);
+
 // Reads a whole file's bytes; errors as for TextFileReader.
 std::string readFileBytes(std::string_view path);
 

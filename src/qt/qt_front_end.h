@@ -72,6 +72,8 @@ class QtFrontEnd final : public platform::FormsObserver, public platform::EventP
     void windowActivated(platform::Form& form);
     void subWindowActivated(QWidget* subWindow);
     void giveFocusToModel();
+    void followModelLater();
+    void followModel();
     void discard(qtfront::FormView* view);
     // Lets the windows paint what changed, or holds their painting back.
     void setPainting(bool on);
@@ -88,6 +90,7 @@ class QtFrontEnd final : public platform::FormsObserver, public platform::EventP
     QElapsedTimer lastPaint_;
     QTimer paintWhenIdle_;
     bool runningPendingEvents_ = false;
+    bool followPending_ = false;
 };
 
 // Creates the QApplication with Qt's German texts, sets the program folder from

@@ -51,3 +51,31 @@ void DeckTest::clickCard(std::string_view id) {
         }
     ADD_FAILURE() << "no row of card " << id;
 }
+
+void DeckTest::addCard(std::string_view id) {
+    clickCard(id);
+    harness::click(deck.Command2);
+}
+
+std::vector<std::string> DeckTest::deckRows() const {
+    std::vector<std::string> result;
+    for (int i = 0; i < deck.lstDeck.listCount(); ++i) result.push_back(deck.lstDeck.list(i));
+    return result;
+}
+
+void DeckTest::selectDeckRow(std::string_view row) {
+    for (int i = 0; i < deck.lstDeck.listCount(); ++i)
+        if (deck.lstDeck.list(i) == row) {
+            harness::select(deck.lstDeck, i);
+            return;
+        }
+    ADD_FAILURE() << "no deck row " << row;
+}
+
+std::vector<std::string> DeckTest::counts() const {
+    std::vector<std::string> result;
+    for (const Label* label : {&deck.Label25, &deck.Label26, &deck.Label27, &deck.Label28,
+                               &deck.Label29, &deck.Label30, &deck.Label31})
+        result.push_back(label->caption());
+    return result;
+}

@@ -46,5 +46,14 @@ class DeckTest : public harness::HarnessTest {
     // Clicks the first row that begins with the card id.
     void clickCard(std::string_view id);
 
+    // --- the deck ---
+    // Adds the card through "Karte in aktuelles Deck aufnehmen".
+    void addCard(std::string_view id);
+    std::vector<std::string> deckRows() const;
+    // Selects the deck list's row with exactly this text.
+    void selectDeckRow(std::string_view row);
+    // The captions of Label25 to Label31.
+    std::vector<std::string> counts() const;
+
     frmDeckbuilder& deck = frmDeckbuilder::instance();
 };

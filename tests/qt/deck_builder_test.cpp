@@ -2,6 +2,7 @@
 // the demo catalogue and the demo card pictures, filtered, sorted, a card shown.
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -10,9 +11,12 @@
 #include "deck/frmDeckbuilder.h"
 #include "front_end_fixture.h"
 #include "platform/encoding.h"
+#include "platform/text.h"
 #include "qt/appearance.h"
 #include "qt/tab_stop_delegate.h"
+#include "qt/text_conversion.h"
 #include "shell/frmMain.h"
+#include "support/scripted_hosts.h"
 #include "support/temp_program_folder.h"
 #include "tools/card_picture.h"
 #include "tools/catalogue_file.h"
@@ -20,6 +24,7 @@
 #include "tools_menu.h"
 
 using namespace platform;
+using qtfront::fromQString;
 
 namespace {
 
@@ -41,6 +46,7 @@ class DeckBuilderTest : public FrontEndTest {
     DeckBuilderTest() {
         demo::writeDemoGameData(folder.path());
         demo::writeCardPictures(folder.path());
+        Application::get().setFileDialogHost(&fileDialog);
     }
 
     void openFromTheMenu() {
@@ -56,6 +62,42 @@ class DeckBuilderTest : public FrontEndTest {
         userinput::click(list()->viewport(), rect.center());
     }
 
+    // The row of a list whose text begins with the card id, scrolled into view.
+    QRect rowOf(QListView* view, std::string_view id) const {
+        for (int row = 0; row < view->model()->rowCount(); ++row) {
+            const QModelIndex index = view->model()->index(row, 0);
+            if (!index.data(qtfront::kTabbedTextRole).toString().startsWith(QString::fromUtf8(id)))
+                continue;
+            view->scrollTo(index);
+            return view->visualRect(index);
+        }
+        ADD_FAILURE() << "no row of card " << id;
+        return {};
+    }
+    void doubleClickCard(QListView* view, std::string_view id) {
+        userinput::doubleClick(view->viewport(), rowOf(view, id).center());
+    }
+    void clickCard(QListView* view, std::string_view id) {
+        userinput::click(view->viewport(), rowOf(view, id).center());
+    }
+    QListView* deckList() const { return widget<QListView>(deck.lstDeck); }
+    std::vector<std::string> deckRows() const {
+        std::vector<std::string> rows;
+        for (int row = 0; row < deckList()->model()->rowCount(); ++row)
+            rows.push_back(fromQString(
+                deckList()->model()->index(row, 0).data(qtfront::kTabbedTextRole).toString()));
+        return rows;
+    }
+    // The counts beside the group options and the strength, as shown.
+    std::vector<QString> figures() const {
+        std::vector<QString> shown;
+        for (const Label* label :
+             {&deck.Label25, &deck.Label26, &deck.Label27, &deck.Label28, &deck.lblDeckstaerke})
+            shown.push_back(widget<QLabel>(*label)->text());
+        return shown;
+    }
+
+    harness::ScriptedFileDialog fileDialog;
     harness::TempProgramFolder folder;
     frmMain& main = frmMain::instance();
     frmDeckbuilder& deck = frmDeckbuilder::instance();
@@ -145,4 +187,47 @@ TEST_F(DeckBuilderTest, AltMReachesTheButtonBelowTheClientArea) {
     userinput::pressKey(Qt::Key_Tab);
     EXPECT_EQ(Application::get().focusedControl(), &deck.Command3);
     EXPECT_EQ(clicks, 1);
+}
+
+// A deck built with the mouse: double-clicks add and remove cards, only a hero
+// becomes the leader, the counts and the strength follow; saved, emptied by
+// "&Neu" and brought back by "&Laden".
+TEST_F(DeckBuilderTest, BuildADeckByDoubleClicksSaveItAndLoadItAgain) {
+    ASSERT_NO_FATAL_FAILURE(openFromTheMenu());
+    for (const char* id : {"1001", "1024", "1024", "1007", "1024"}) doubleClickCard(list(), id);
+    doubleClickCard(deckList(), "1024");
+    const std::string sturmfalke = "1024;\tSturmfalke";
+    EXPECT_EQ(deckRows(),
+              (std::vector<std::string>{"1001;\tYsolde von Quelmark", "1007;\tHeilende Quelle",
+                                        sturmfalke, sturmfalke}));
+    // Weights 12, 2.8, 2.8 and 6: average 5.9.
+    const std::vector<QString> built = {"4", "1", "1", "2", "147"};
+    EXPECT_EQ(figures(), built);
+
+    clickCard(deckList(), "1007");
+    userinput::click(widget(deck.cmdAnfuehrer));
+    EXPECT_EQ(messages.onlyPrompt(), "Nur Helden können zum Anführer gemacht werden."_cp);
+    clickCard(deckList(), "1001");
+    userinput::click(widget(deck.cmdAnfuehrer));
+    EXPECT_EQ(deckRows().front(), "1001A;\tYsolde von Quelmark");
+    const std::vector<std::string> withLeader = deckRows();
+
+    userinput::click(widget(deck.txtName));
+    userinput::type("Quellhüter");
+    fileDialog.choose(folder.path("quellhueter"));
+    userinput::click(widget(deck.cmdSpeichern));
+    EXPECT_EQ(fileDialog.requests().back().fileName, "Quellh\xFCter.dec");
+    ASSERT_TRUE(folder.exists("quellhueter.dec"));
+
+    userinput::click(widget(deck.cmdNeu));
+    EXPECT_EQ(deckList()->model()->rowCount(), 0);
+    EXPECT_EQ(figures(), (std::vector<QString>{"0", "0", "0", "0", "0"}));
+    EXPECT_TRUE(widget<QLineEdit>(deck.txtName)->text().isEmpty());
+
+    fileDialog.choose(folder.path("quellhueter.dec"));
+    userinput::click(widget(deck.cmdLaden));
+    EXPECT_EQ(deckRows(), withLeader);
+    EXPECT_EQ(figures(), built);
+    EXPECT_EQ(widget<QLineEdit>(deck.txtName)->text(), "Quellhüter");
+    EXPECT_EQ(messages.shown().size(), 1u);
 }

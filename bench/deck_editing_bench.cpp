@@ -1,0 +1,181 @@
+// The deck in the deck builder's model with a catalogue of 32,767 cards and a
+// deck of 60 entries: adding, removing and making the leader, each with the
+// deck list's rebuild, counts and strength; and saving the deck file. Beside
+// them one walk over the catalogue's lines and the same bytes written to disk.
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "counted_messages.h"
+#include "deck/card_catalogue.h"
+#include "deck/card_line.h"
+#include "deck/deck_entries.h"
+#include "deck/deck_file.h"
+#include "deck/frmDeckbuilder.h"
+#include "deck_inputs.h"
+#include "platform/atomic_save.h"
+#include "platform/filesystem.h"
+#include "platform/forms/application.h"
+#include "platform/textfile.h"
+
+namespace {
+
+constexpr int kDeckEntries = 60;
+constexpr int kAddedRow = 20000;  // the catalogue row that is added
+
+// The dialog's answer: always the same file in the program folder.
+class FixedFileDialog : public platform::FileDialogHost {
+  public:
+    std::optional<std::string> show(const platform::FileDialogRequest&) override {
+        return path.empty() ? platform::programFolder() + "/messung.dec" : path;
+    }
+    std::string path;
+};
+
+// The deck builder loaded with a deck of 60 entries spread over the catalogue:
+// a hero as its leader, and every other entry a card from further down.
+struct DeckOf60 {
+    DeckOf60() : deck(frmDeckbuilder::instance()) {
+        bench::useDeckProgramFolder();
+        platform::Application::get().setFileDialogHost(&dialog);
+        platform::Application::get().setMessageBoxHost(&messages);
+        deck.load();
+        const std::vector<std::string>& lines = deck.arrKarten;
+        Deck entries{""};
+        for (const std::string& line : lines) {
+            const std::optional<int16_t> type = cardType(line);
+            if (type && (*type == 1 || *type == 2)) {
+                addEntry(entries, plainEntry(cardField(line, card_field::Nummer),
+                                             cardField(line, card_field::Name)));
+                makeLeader(entries, 0);
+                break;
+            }
+        }
+        const std::size_t step = lines.size() / kDeckEntries;
+        for (std::size_t i = 1; entryCount(entries) < kDeckEntries; ++i) {
+            const std::string& line = lines[i * step];
+            addEntry(entries, plainEntry(cardField(line, card_field::Nummer),
+                                         cardField(line, card_field::Name)));
+        }
+        deck.arrDeck = entries;
+        deck.subFuelleDeckliste(0);
+    }
+    ~DeckOf60() { deck.unload(); }
+
+    frmDeckbuilder& deck;
+    FixedFileDialog dialog;
+    bench::CountedMessages messages;  // a message means the command refused
+};
+
+void checkNoMessage(benchmark::State& state, const DeckOf60& fixture) {
+    if (fixture.messages.shown > 0) state.SkipWithError("a message was shown");
+}
+
+// Baseline: one walk over the catalogue's lines comparing each card id with
+// one id that none has (what one look-up of a card costs at most).
+void BM_Baseline_WalkCatalogueOnce(benchmark::State& state) {
+    const std::vector<std::string>& lines = bench::deckCardLines();
+    for (auto _ : state) benchmark::DoNotOptimize(findCardLine(lines, "xxxx"));
+}
+BENCHMARK(BM_Baseline_WalkCatalogueOnce)->Unit(benchmark::kMillisecond);
+
+// Times clicks of one of the deck's buttons. Before each click, untimed, the
+// deck is put back as it was and a row is selected.
+void timeClicks(benchmark::State& state, platform::CommandButton frmDeckbuilder::*button,
+                const std::function<void(frmDeckbuilder&)>& selectRow, std::size_t entriesAfter) {
+    DeckOf60 fixture;
+    frmDeckbuilder& deck = fixture.deck;
+    const Deck before = deck.arrDeck;
+    for (auto _ : state) {
+        state.PauseTiming();
+        deck.arrDeck = before;
+        deck.subFuelleDeckliste(0);
+        selectRow(deck);
+        state.ResumeTiming();
+        (deck.*button).userClick();
+    }
+    if (entryCount(deck.arrDeck) != entriesAfter) state.SkipWithError("the deck did not change");
+    checkNoMessage(state, fixture);
+}
+
+// "Karte in aktuelles Deck aufnehmen" with a catalogue row selected.
+void BM_DeckEditing_Add(benchmark::State& state) {
+    timeClicks(
+        state, &frmDeckbuilder::Command2,
+        [](frmDeckbuilder& deck) { deck.lstKartenliste.setListIndex(kAddedRow); },
+        kDeckEntries + 1);
+}
+BENCHMARK(BM_DeckEditing_Add)->Unit(benchmark::kMillisecond);
+
+// "Karte aus Deck entfernen" with a row in the middle of the deck list selected.
+void BM_DeckEditing_Remove(benchmark::State& state) {
+    timeClicks(
+        state, &frmDeckbuilder::Command1,
+        [](frmDeckbuilder& deck) { deck.lstDeck.setListIndex(kDeckEntries / 2); },
+        kDeckEntries - 1);
+}
+BENCHMARK(BM_DeckEditing_Remove)->Unit(benchmark::kMillisecond);
+
+// "&Anführer" on the leader's row: every entry tested, the leader rewritten,
+// the list rebuilt.
+void BM_DeckEditing_Leader(benchmark::State& state) {
+    const auto selectLeader = [](frmDeckbuilder& deck) {
+        for (int row = 0; row < deck.lstDeck.listCount(); ++row)
+            if (isLeader(deck.lstDeck.list(row))) deck.lstDeck.setListIndex(row);
+    };
+    timeClicks(state, &frmDeckbuilder::cmdAnfuehrer, selectLeader, kDeckEntries);
+}
+BENCHMARK(BM_DeckEditing_Leader)->Unit(benchmark::kMillisecond);
+
+// "&Speichern": 32,767 count lines written and the file put in place.
+void BM_DeckEditing_Save(benchmark::State& state) {
+    DeckOf60 fixture;
+    for (auto _ : state) fixture.deck.cmdSpeichern.userClick();
+    const std::string path = platform::programFolder() + "/messung.dec";
+    state.counters["bytes"] = static_cast<double>(platform::readFileBytes(path).size());
+    checkNoMessage(state, fixture);
+}
+BENCHMARK(BM_DeckEditing_Save)->Unit(benchmark::kMillisecond);
+
+// "&Laden" of the largest deck a file may hold: 32,767 entries, four copies
+// each of 8,191 cards and three more, read, named and listed.
+void BM_DeckEditing_LoadLargestDeck(benchmark::State& state) {
+    DeckOf60 fixture;
+    frmDeckbuilder& deck = fixture.deck;
+    std::string bytes = "\t1\r\n\tGross\r\n\t\r\n\teig\r\n\tadv\r\n\tRizurovare\r\n";
+    // The catalogue's numbers run up from 1000: its first lines have distinct ids.
+    std::vector<std::string> ids;
+    for (std::size_t i = 0; i < 8191; ++i) ids.emplace_back(cardId(deck.arrKarten[i]));
+    bytes += ids[0] + "\tA\r\n" + ids[1] + "\t1\r\n" + ids[2] + "\t1\r\n";
+    for (const std::string& id : ids) bytes += id + "\t4\r\n";
+    const std::string path = platform::programFolder() + "/gross.dec";
+    platform::saveFileAtomically(path, bytes);
+    fixture.dialog.path = path;
+    for (auto _ : state) deck.cmdLaden.userClick();
+    if (entryCount(deck.arrDeck) != 32767) state.SkipWithError("not loaded");
+    checkNoMessage(state, fixture);
+}
+BENCHMARK(BM_DeckEditing_LoadLargestDeck)->Unit(benchmark::kMillisecond);
+
+// Baseline: the same bytes written to a file and forced to the disk.
+void BM_Baseline_WriteSameBytesSynced(benchmark::State& state) {
+    DeckOf60 fixture;
+    frmDeckbuilder& deck = fixture.deck;
+    const std::string bytes = deckFileText({}, deck.arrKarten, deck.arrDeck);
+    const std::string path = platform::programFolder() + "/baseline.dec";
+    for (auto _ : state) {
+        const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (::write(file, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
+            state.SkipWithError("write");
+        ::fsync(file);
+        ::close(file);
+    }
+}
+BENCHMARK(BM_Baseline_WriteSameBytesSynced)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,193 @@
+#include "deck/deck_file.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <unordered_map>
+
+#include "deck/card_line.h"
+#include "platform/atomic_save.h"
+#include "platform/convert.h"
+#include "platform/runtime_error.h"
+#include "platform/text.h"
+#include "platform/textfile.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr std::size_t kHeaderLines = 6;
+constexpr std::size_t kHeaderValuesRead = 5;  // the marker line is not looked at
+constexpr std::string_view kMarker = "Rizurovare";
+constexpr std::size_t kShortestFirstLine = 2;
+constexpr std::size_t kShortestCountLine = 5;
+// A deck list shows at most as many rows as a 16-bit count holds.
+constexpr long kMostEntries = 32767;
+
+// ---------------------------------------------------------------- writing
+
+// A header value on its one line: no blanks at the ends, every line break a
+// lone LF (the reader cuts lines at CR only), every TAB a blank.
+std::string headerValue(std::string_view text) {
+    const std::string oneLine =
+        replace(replace(replace(text, "\r\n", "\n"), "\r", "\n"), "\t", " ");
+    return trim(oneLine);
+}
+
+void appendLine(std::string& text, std::string_view line) {
+    text += line;
+    text += "\r\n";
+}
+
+void appendCountLine(std::string& text, std::string_view id, std::size_t count) {
+    text += id;
+    text += '\t';
+    appendLine(text, cstr(static_cast<long long>(count)));
+}
+
+struct CardTally {
+    std::size_t count = 0;
+    bool written = false;
+};
+
+// ---------------------------------------------------------------- reading
+
+// The text between a line's first TAB and the next TAB or the line's end.
+std::string_view fieldOne(std::string_view line, std::size_t firstTab) {
+    const std::size_t start = firstTab + 1;
+    const std::size_t end = line.find('\t', start);
+    return line.substr(start, end == std::string_view::npos ? end : end - start);
+}
+
+// The copies a count gives, 0 or less for none; nothing when it is no count.
+std::optional<int> copiesOf(std::string_view count) {
+    if (!isNumeric(count)) return std::nullopt;
+    try {
+        return toInt16(toDouble(count) - 1) + 1;
+    } catch (const RuntimeError&) {
+        return std::nullopt;  // beyond a double, or beyond 16 bits
+    }
+}
+
+bool isLeaderCount(std::string_view count) {
+    return count == "A" || count == "a";
+}
+
+}  // namespace
+
+std::string deckFileExtension(std::string_view mode, std::string_view use) {
+    if (mode == "adv") return ".dec";
+    return use == "eig" ? ".eig" : ".geg";
+}
+
+std::string withDeckFileExtension(std::string_view path, std::string_view extension) {
+    std::string result(path);
+    if (lcase(right(path, static_cast<long>(extension.size()))) != extension) result += extension;
+    return result;
+}
+
+bool isDeckFileName(std::string_view path) {
+    const std::string last = lcase(right(path, 3));
+    return last == "dec" || last == "eig" || last == "geg";
+}
+
+std::string deckFileText(const DeckHeader& header, const std::vector<std::string>& catalogue,
+                         const Deck& deck) {
+    std::string text;
+    for (const std::string* value :
+         {&header.id, &header.name, &header.description, &header.use, &header.mode})
+        appendLine(text, "\t" + headerValue(*value));
+    appendLine(text, "\t" + std::string(kMarker));
+
+    std::unordered_map<std::string_view, CardTally> tally;
+    const std::size_t entries = entryCount(deck);
+    for (std::size_t i = 0; i < entries; ++i) ++tally[cardId(deck[i])].count;
+    std::optional<std::string_view> leader;
+    for (std::size_t i = 0; i < entries && !leader; ++i)
+        if (isLeader(deck[i])) leader = cardId(deck[i]);
+    if (leader) {
+        appendLine(text, std::string(*leader) + "\tA");
+        --tally[*leader].count;  // the leader line holds that copy
+    }
+
+    for (const std::string& line : catalogue) {
+        const std::string_view id = cardId(line);
+        const auto card = tally.find(id);
+        if (card == tally.end()) {
+            appendCountLine(text, id, 0);
+            continue;
+        }
+        CardTally& counted = card->second;
+        const bool firstLine = !counted.written;
+        counted.written = true;
+        if (id == leader) {
+            if (firstLine && counted.count > 0) appendCountLine(text, id, counted.count);
+            continue;
+        }
+        appendCountLine(text, id, firstLine ? counted.count : 0);
+    }
+    for (std::size_t i = 0; i < entries; ++i) {
+        const std::string_view id = cardId(deck[i]);
+        CardTally& counted = tally[id];
+        if (counted.written) continue;
+        counted.written = true;
+        if (counted.count > 0) appendCountLine(text, id, counted.count);
+    }
+    return text;
+}
+
+void writeDeckFile(std::string_view path, const DeckHeader& header,
+                   const std::vector<std::string>& catalogue, const Deck& deck) {
+    saveFileAtomically(path, deckFileText(header, catalogue, deck));
+}
+
+DeckFileRead parseDeckFile(std::string_view bytes) {
+    DeckFileRead read;
+    if (bytes.empty()) {
+        read.kind = DeckFileKind::Empty;
+        return read;
+    }
+    const DeckFileRead notADeck;
+    std::size_t position = 0;
+    std::array<std::string_view, kHeaderLines> headerLines;
+    for (std::string_view& line : headerLines) {
+        if (position >= bytes.size()) return notADeck;
+        line = nextTextLine(bytes, position);
+    }
+    if (headerLines[0].size() < kShortestFirstLine) return notADeck;
+    std::array<std::string*, kHeaderValuesRead> values = {&read.header.id, &read.header.name,
+                                                          &read.header.description,
+                                                          &read.header.use, &read.header.mode};
+    for (std::size_t i = 0; i < kHeaderValuesRead; ++i) {
+        const std::size_t tab = headerLines[i].find('\t');
+        if (tab == std::string_view::npos) return notADeck;
+        *values[i] = replace(fieldOne(headerLines[i], tab), "\n", "\r\n");
+    }
+
+    long entries = 0;
+    while (position < bytes.size()) {
+        const std::string_view line = nextTextLine(bytes, position);
+        if (line.size() < kShortestCountLine) continue;
+        const std::size_t tab = line.find('\t');
+        if (tab == std::string_view::npos) return notADeck;
+        const std::string_view count = fieldOne(line, tab);
+        DeckFileCard card{std::string(line.substr(0, std::min<std::size_t>(tab, 4))), false, 1};
+        if (isLeaderCount(count)) {
+            card.leader = true;
+        } else {
+            const std::optional<int> copies = copiesOf(count);
+            if (!copies) return notADeck;
+            if (*copies <= 0) continue;
+            card.copies = *copies;
+        }
+        entries += card.copies;
+        if (entries > kMostEntries) return notADeck;
+        read.cards.push_back(std::move(card));
+    }
+    read.kind = DeckFileKind::Deck;
+    return read;
+}
+
+DeckFileRead readDeckFile(std::string_view path) {
+    return parseDeckFile(readFileBytes(path));
+}

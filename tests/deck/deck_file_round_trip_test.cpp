@@ -1,0 +1,123 @@
+// A deck saved by the deck builder and loaded again comes back as it was:
+// its header, its leader and every copy, whatever the catalogue holds.
+#include "deck_file_fixture.h"
+
+using namespace harness;
+
+namespace {
+
+using Entries = std::vector<std::string>;
+
+}  // namespace
+
+class DeckRoundTrip : public DeckFileTest {
+  protected:
+    DeckRoundTrip() { open(); }
+
+    // Saves the deck, starts a new one and loads the file again.
+    void saveNewAndLoad(const std::string& name) {
+        saveAs(folder.path(name));
+        click(deck.cmdNeu);
+        loadFrom(folder.path(name));
+        EXPECT_TRUE(messages.shown().empty());
+    }
+};
+
+TEST_F(DeckRoundTrip, TheDeckComesBackLeaderFirstAndGroupedByCard) {
+    addCard("1005");
+    addLeader("1001");
+    addCard("1003");
+    addCard("1005");
+    type(deck.txtID, "815");
+    type(deck.txtName, "Mein\tDeck");
+    type(deck.txtBeschreibung, "Zeile eins\r\nZeile zwei\r\n\r\nZeile vier");
+    deck.cboVerwendung.setListIndex(1);
+    const Entries rowsBefore = deckRows();
+    saveNewAndLoad("deck.dec");
+
+    EXPECT_EQ(deck.arrDeck, (Entries{"1001A;\tKarte 1001", "1003;\tKarte 1003", "1005;\tKarte 1005",
+                                     "1005;\tKarte 1005"}));
+    EXPECT_EQ(deckRows(), rowsBefore);
+    EXPECT_EQ(deck.txtID.text(), "815");
+    EXPECT_EQ(deck.txtName.text(), "Mein Deck");
+    EXPECT_EQ(deck.txtBeschreibung.text(), "Zeile eins\r\nZeile zwei\r\n\r\nZeile vier");
+    EXPECT_EQ(deck.cboVerwendung.text(), "geg");
+    EXPECT_EQ(deck.cboModus.text(), "adv");
+}
+
+// Every entry the user has comes back: copies of the leader's card, cards the
+// catalogue lacks, and cards whose id the catalogue holds twice, once each.
+TEST_F(DeckRoundTrip, NoEntryIsLostOrDoubled) {
+    struct Case {
+        const char* what;
+        Entries saved;
+        Entries loaded;
+        std::vector<std::string> countLines;  // the lines that are not "<id>\t0"
+    };
+    const std::string leader = "1001A;\tKarte 1001", copy = "1001;\tKarte 1001";
+    const std::string c3 = "1003;\tKarte 1003";
+    const Case cases[] = {
+        {"copies of the leader's card",
+         {"1001;\tKarte 1001", "1003;\tKarte 1003", "1001A; Karte 1001", "1001; Karte 1001"},
+         {leader, copy, copy, c3},
+         {"1001\tA", "1001\t2", "1003\t1"}},
+        {"cards the catalogue lacks",
+         {"9999;\tFremd", "1001A; Karte 1001", "9998;\t", "9999;\tFremd"},
+         {leader, "9999;\t", "9999;\t", "9998;\t"},
+         {"1001\tA", "9999\t2", "9998\t1"}},
+        {"a leader the catalogue lacks, with a copy",
+         {"9999A; Fremd", "9999;\tFremd", "1003;\tKarte 1003"},
+         {"9999A;\t", c3, "9999;\t"},
+         {"9999\tA", "1003\t1", "9999\t1"}},
+        {"a second leader comes back as a copy",
+         {"1001A; Karte 1001", "1002A; Karte 1002"},
+         {leader, "1002;\tKarte 1002"},
+         {"1001\tA", "1002\t1"}},
+        {"an id on two catalogue lines",
+         {"1001A; Karte 1001", "1003;\tKarte 1003", "1003;\tKarte 1003"},
+         {leader, c3, c3},
+         {"1001\tA", "1003\t2"}},
+    };
+    deck.arrKarten.push_back(deck_test::TestCard("1003", "Karte 1003 nochmals", 13));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        deck.arrDeck = c.saved;
+        saveNewAndLoad("deck.dec");
+        EXPECT_EQ(deck.arrDeck, c.loaded);
+        std::vector<std::string> countLines;
+        const std::string bytes = folder.read("deck.dec");
+        std::size_t start = 0;
+        for (int line = 0; line < 6; ++line) start = bytes.find("\r\n", start) + 2;
+        while (start < bytes.size()) {
+            const std::size_t end = bytes.find("\r\n", start);
+            const std::string line = bytes.substr(start, end - start);
+            if (!line.ends_with("\t0")) countLines.push_back(line);
+            start = end + 2;
+        }
+        EXPECT_EQ(countLines, c.countLines);
+    }
+}
+
+// The extension typed in capitals is kept, and the file opens again.
+TEST_F(DeckRoundTrip, ADeckSavedUnderACapitalExtensionOpensAgain) {
+    addLeader("1002");
+    saveNewAndLoad("DECK.DEC");
+    EXPECT_TRUE(folder.exists("DECK.DEC"));
+    EXPECT_EQ(deck.arrDeck, Entries{"1002A;\tKarte 1002"});
+}
+
+TEST_F(DeckRoundTrip, AFileChangedByHandIntoNoDeckIsRefused) {
+    addLeader("1001");
+    addCard("1004");
+    saveAs(folder.path("deck.dec"));
+    std::string bytes = folder.read("deck.dec");
+    bytes.replace(bytes.find("1004\t1"), 6, "1004\tdrei");
+    folder.write("deck.dec", bytes);
+    click(deck.cmdNeu);
+    addLeader("1002");
+    const Entries before = deck.arrDeck;
+    loadFrom(folder.path("deck.dec"));
+    EXPECT_EQ(messages.onlyPrompt(),
+              "Das scheint kein gültiges Kartendeck zu sein. Laden abgebrochen."_cp);
+    EXPECT_EQ(deck.arrDeck, before);
+}
