@@ -246,9 +246,10 @@ void QtFrontEnd::processPendingEvents() {
     const bool paintNow = !lastPaint_.isValid() || lastPaint_.hasExpired(kPaintIntervalMs);
     setPainting(paintNow);
     if (paintNow) lastPaint_.start();
+    const bool nested = runningPendingEvents_;
     runningPendingEvents_ = true;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
-    runningPendingEvents_ = false;
+    runningPendingEvents_ = nested;
     if (!paintNow) paintWhenIdle_.start(0);
 }
 
