@@ -5,6 +5,7 @@
 #include "deck/card_groups.h"
 #include "deck/card_row.h"
 #include "deck/column_headings.h"
+#include "deck/frmDeckDetailInfo.h"
 #include "deck/group_options.h"
 #include "platform/filesystem.h"
 #include "platform/text.h"
@@ -82,4 +83,12 @@ const std::string& frmDeckbuilder::cardLineOrFirst(std::string_view id) const {
 
 void frmDeckbuilder::cmdExit_Click() {
     if (msgBox("Sind sie sicher?", MsgButtons::YesNo) == MsgResult::Yes) unload();
+}
+
+// Shows the whole deck, lets what is pending run, then opens the detail view,
+// which reads the deck list when it loads.
+void frmDeckbuilder::cmdDetailInfo_Click() {
+    optDeck[0].setValue(true);
+    doEvents();
+    frmDeckDetailInfo::instance().show();
 }

@@ -70,6 +70,7 @@ class frmDeckbuilder : public platform::GlobalForm<frmDeckbuilder> {
     void cmdNeu_Click();
     void cmdSpeichern_Click();
     void cmdLaden_Click();
+    void cmdDetailInfo_Click();
 
     // --- controls, in focus order ---
     platform::Label Label5{*this, "Label5"};

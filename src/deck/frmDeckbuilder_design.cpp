@@ -157,4 +157,5 @@ void frmDeckbuilder::wireHandlers() {
     cmdNeu.onClick = [this] { cmdNeu_Click(); };
     cmdSpeichern.onClick = [this] { cmdSpeichern_Click(); };
     cmdLaden.onClick = [this] { cmdLaden_Click(); };
+    cmdDetailInfo.onClick = [this] { cmdDetailInfo_Click(); };
 }
