@@ -6,6 +6,7 @@
 #include "deck/card_row.h"
 #include "deck/column_headings.h"
 #include "deck/frmDeckDetailInfo.h"
+#include "deck/frmMover.h"
 #include "deck/group_options.h"
 #include "platform/filesystem.h"
 #include "platform/text.h"
@@ -91,4 +92,8 @@ void frmDeckbuilder::cmdDetailInfo_Click() {
     optDeck[0].setValue(true);
     doEvents();
     frmDeckDetailInfo::instance().show();
+}
+
+void frmDeckbuilder::Command3_Click() {
+    frmMover::instance().show();
 }

@@ -71,6 +71,7 @@ class frmDeckbuilder : public platform::GlobalForm<frmDeckbuilder> {
     void cmdSpeichern_Click();
     void cmdLaden_Click();
     void cmdDetailInfo_Click();
+    void Command3_Click();  // "&M": the heading tool
 
     // --- controls, in focus order ---
     platform::Label Label5{*this, "Label5"};

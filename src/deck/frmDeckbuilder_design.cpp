@@ -158,4 +158,5 @@ void frmDeckbuilder::wireHandlers() {
     cmdSpeichern.onClick = [this] { cmdSpeichern_Click(); };
     cmdLaden.onClick = [this] { cmdLaden_Click(); };
     cmdDetailInfo.onClick = [this] { cmdDetailInfo_Click(); };
+    Command3.onClick = [this] { Command3_Click(); };
 }
