@@ -60,10 +60,12 @@ void design(Control& control, Control& container, Twips left, Twips top, Twips w
     control.place(left, top, width, height);
 }
 
-void design(Label& label, std::string caption, Control& container, Twips left, Twips top,
-            Twips width, Alignment alignment = Alignment::Left) {
+void designStatisticLabel(Label& label, std::string caption, Control& container, Twips left,
+                          Twips top, Twips width, Alignment alignment = Alignment::Left) {
     label.setCaption(std::move(caption));
     label.setAlignment(alignment);
+    // The frame shows through, as behind the card panel's captions.
+    label.setTransparent(true);
     design(label, container, left, top, width, kStatisticHeight);
 }
 
@@ -116,13 +118,16 @@ void frmDeckDetailInfo::designDeckFrame() {
 void frmDeckDetailInfo::designStatisticFrame() {
     Frame1.setCaption("Statistik");
     Frame1.place(8310, 3930, 5265, 3855);
-    design(Label1, "Karten ohne Geschlecht:", Frame1, 540, 150, 2340, Alignment::Right);
+    designStatisticLabel(Label1, "Karten ohne Geschlecht:", Frame1, 540, 150, 2340,
+                         Alignment::Right);
     for (int k = 0; k < kKindCodes - 1; ++k) {
         const StatisticColumn& column = kStatisticColumns[k / kRowsPerColumn];
         const Twips top = column.top + (k % kRowsPerColumn) * kRowStep;
-        design(Label2.add(k), utf8ToCp1252(kKindNames[k]), Frame1, column.nameLeft, top, kNameWidth,
-               Alignment::Right);
-        design(lblAnzahlGeschlecht.add(k), "0", Frame1, column.countLeft, top, kCountWidth);
+        designStatisticLabel(Label2.add(k), utf8ToCp1252(kKindNames[k]), Frame1, column.nameLeft,
+                             top, kNameWidth, Alignment::Right);
+        designStatisticLabel(lblAnzahlGeschlecht.add(k), "0", Frame1, column.countLeft, top,
+                             kCountWidth);
     }
-    design(lblAnzahlGeschlecht.add(kKindCodes - 1), "0", Frame1, 2940, 150, kCountWidth);
+    designStatisticLabel(lblAnzahlGeschlecht.add(kKindCodes - 1), "0", Frame1, 2940, 150,
+                         kCountWidth);
 }
