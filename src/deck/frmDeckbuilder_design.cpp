@@ -139,6 +139,8 @@ void frmDeckbuilder::setFocusOrder() {
     for (int group = 0; group < kKartengruppen; ++group) order.push_back(&optKarten[group]);
     order.insert(order.end(), {&Command2, &lstKartenliste, &cmdNeu, &cmdLaden, &cmdSpeichern,
                                &cmdExit, &Command3});
+    // The other controls (the card picture takes the focus only by a click)
+    // are no stops of the focus order.
     platform::setFocusOrder(*this, order);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/encoding.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -87,6 +88,34 @@ std::size_t decodeUtf8(std::string_view s, std::size_t i, char32_t& u) {
     return length;
 }
 
+// Gives each character of UTF-8 text its Windows-1252 byte, where it has one
+// and `takes` the byte; the bytes of any other character, and each byte that
+// is no UTF-8, go to `foreign`.
+template <class Takes, class Foreign>
+std::string toCp1252(std::string_view utf8, Takes takes, Foreign foreign) {
+    std::string out;
+    out.reserve(utf8.size());
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        if (c < 0x80) {
+            out.push_back(char(c));
+            ++i;
+            continue;
+        }
+        char32_t u = 0;
+        const std::size_t length = decodeUtf8(utf8, i, u);
+        const int byte = length == 0 ? -1 : unicodeToCp1252(u);
+        const std::size_t taken = std::max<std::size_t>(length, 1);
+        if (byte >= 0 && takes(char(byte)))
+            out.push_back(char(byte));
+        else
+            foreign(out, utf8.substr(i, taken));
+        i += taken;
+    }
+    return out;
+}
+
 }  // namespace
 
 char32_t cp1252ToUnicode(unsigned char c) {
@@ -117,27 +146,34 @@ std::string cp1252ToUtf8(std::string_view cp1252) {
 }
 
 std::string utf8ToCp1252(std::string_view utf8) {
+    return toCp1252(
+        utf8, [](char) { return true; },
+        [](std::string& out, std::string_view) { out.push_back('?'); });
+}
+
+std::string nativeNameToText(std::string_view native) {
+    return toCp1252(
+        native, [](char byte) { return byte != kForeignByte; },
+        [](std::string& out, std::string_view bytes) {
+            for (char byte : bytes) {
+                out.push_back(kForeignByte);
+                out.push_back(byte);
+            }
+        });
+}
+
+std::string textToNativeName(std::string_view text) {
     std::string out;
-    out.reserve(utf8.size());
-    std::size_t i = 0;
-    while (i < utf8.size()) {
-        const auto c = static_cast<unsigned char>(utf8[i]);
-        if (c < 0x80) {
-            out.push_back(char(c));
-            ++i;
-            continue;
-        }
-        char32_t u = 0;
-        const std::size_t length = decodeUtf8(utf8, i, u);
-        if (length == 0) {
-            out.push_back('?');
-            ++i;
-            continue;
-        }
-        const int byte = unicodeToCp1252(u);
-        out.push_back(byte < 0 ? '?' : char(byte));
-        i += length;
+    out.reserve(text.size() + text.size() / 8);
+    std::size_t plain = 0;
+    for (std::size_t marker = text.find(kForeignByte);
+         marker != std::string_view::npos && marker + 1 < text.size();
+         marker = text.find(kForeignByte, plain)) {
+        out += cp1252ToUtf8(text.substr(plain, marker - plain));
+        out.push_back(text[marker + 1]);
+        plain = marker + 2;
     }
+    out += cp1252ToUtf8(text.substr(plain));
     return out;
 }
 

@@ -49,11 +49,15 @@ void setProgramFolderFromExecutable(const char* argv0) {
 }
 
 fs::path nativePath(std::string_view path) {
-    return fs::path(cp1252ToUtf8(path));
+    return fs::path(textToNativeName(path));
 }
 
 std::string fromNativePath(const fs::path& path) {
-    return utf8ToCp1252(path.native());
+    return nativeNameToText(path.native());
+}
+
+bool nameIsText(const fs::path& name) {
+    return fromNativePath(name).find(kForeignByte) == std::string::npos;
 }
 
 std::vector<std::string> listFiles(std::string_view folder) {

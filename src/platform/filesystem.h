@@ -16,8 +16,13 @@ void setProgramFolder(std::string_view folder);  // a trailing "/" is dropped
 // Back to the executable's folder; argv0 only counts when /proc/self/exe is unreadable.
 void setProgramFolderFromExecutable(const char* argv0);
 
+// Every name on disk has a text that opens exactly that file, also a name in
+// another encoding or with characters outside Windows-1252 (see textToNativeName).
 std::filesystem::path nativePath(std::string_view path);
 std::string fromNativePath(const std::filesystem::path& path);
+// True when the native name reads in the program as it does outside it: every
+// character of it is one of Windows-1252.
+bool nameIsText(const std::filesystem::path& name);
 
 // Names of the ordinary, non-hidden files (dot files are hidden) in a folder,
 // in byte order. An empty list when the folder is missing.

@@ -57,6 +57,7 @@ class PictureBoxView final : public ControlView {
     }
 
     QWidget* widget() const override { return widget_; }
+    QWidget* focusWidget() const override { return widget_; }
     QWidget* childParent(int) const override { return widget_; }
     QPoint childOffset() const override {
         return widget_ ? widget_->contentsRect().topLeft() : QPoint();

@@ -1,17 +1,29 @@
 #include "qt/file_dialog_host.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
 
+#include "platform/encoding.h"
 #include "platform/filesystem.h"
+#include "platform/forms/application.h"
 #include "platform/text.h"
 
 namespace qtfront {
 
 namespace {
 
+// Offered after the filters a command sets, so that every file can be listed.
+const QString kAllFiles = QStringLiteral("Alle Dateien (*)");
+
 QString nativeText(std::string_view path) {
-    return QString::fromStdString(platform::nativePath(path).string());
+    return QFile::decodeName(QByteArray::fromStdString(platform::nativePath(path).native()));
+}
+
+std::string modelPath(const QString& path) {
+    return platform::fromNativePath(QFile::encodeName(path).toStdString());
 }
 
 bool isPattern(std::string_view name) {
@@ -27,6 +39,48 @@ QString patternFilter(std::string_view patterns) {
     }
     return parts.join(' ');
 }
+
+// The characters of a name that Windows-1252 does not hold.
+QString foreignCharacters(const QString& name) {
+    QString foreign;
+    for (const char32_t c : name.toUcs4())
+        if (platform::unicodeToCp1252(c) < 0 && !foreign.contains(QString::fromUcs4(&c, 1)))
+            foreign += QString::fromUcs4(&c, 1);
+    return foreign;
+}
+
+// The file dialog, which keeps a name the program cannot hold from being
+// chosen: it says so and stays open for another name.
+class ProgramFileDialog final : public QFileDialog {
+  public:
+    using QFileDialog::QFileDialog;
+
+  protected:
+    void accept() override {
+        for (const QString& path : selectedFiles()) {
+            const QFileInfo file(path);
+            if (file.isDir() ||
+                platform::nameIsText(QFile::encodeName(file.fileName()).toStdString()))
+                continue;
+            refuse(file.fileName());
+            return;
+        }
+        QFileDialog::accept();
+    }
+
+  private:
+    void refuse(const QString& name) {
+        QMessageBox box(QMessageBox::Warning,
+                        QString::fromStdString(platform::Application::get().title()),
+                        QString::fromUtf8("Der Dateiname „%1“ enthält Zeichen, die dieses Programm "
+                                          "nicht in Dateinamen verwenden kann: %2\n"
+                                          "Bitte wählen Sie einen anderen Namen.")
+                            .arg(name, foreignCharacters(name)),
+                        QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
+};
 
 }  // namespace
 
@@ -48,24 +102,25 @@ FileDialogStart fileDialogStart(const platform::FileDialogRequest& request) {
         if (!start.filters.contains(filter)) start.filters << filter;
     }
     start.filters.removeAll(QString());
+    start.filters << kAllFiles;
     return start;
 }
 
 std::optional<std::string> QtFileDialogHost::show(const platform::FileDialogRequest& request) {
     const FileDialogStart start = fileDialogStart(request);
-    QFileDialog dialog(QApplication::activeWindow());
+    ProgramFileDialog dialog(QApplication::activeWindow());
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     const bool save = request.mode == platform::FileDialogMode::Save;
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    if (!start.filters.isEmpty()) dialog.setNameFilters(start.filters);
+    dialog.setNameFilters(start.filters);
     if (!start.folder.isEmpty()) dialog.setDirectory(start.folder);
     if (!start.name.isEmpty()) dialog.selectFile(start.name);
     const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
     if (afterClose) afterClose();
     if (!chosen) return std::nullopt;
-    return platform::fromNativePath(dialog.selectedFiles().first().toStdString());
+    return modelPath(dialog.selectedFiles().first());
 }
 
 }  // namespace qtfront

@@ -50,6 +50,17 @@ bool hasMenus(const platform::Form& form) {
     return false;
 }
 
+bool isPressable(const Control& control) {
+    switch (control.kind()) {
+        case ControlKind::CommandButton:
+        case ControlKind::CheckBox:
+        case ControlKind::OptionButton:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 FormView::FormView(platform::Form& form, FormViewHooks hooks)
@@ -102,6 +113,11 @@ void FormView::buildWindow() {
         case FormKind::MdiFrame: {
             buildMainWindow();
             clientArea_ = new QMdiArea;
+            // A child reaching beyond the client area stays in reach.
+            clientArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+            clientArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+            // A closing child gives the activation back to the one active before it.
+            clientArea_->setActivationOrder(QMdiArea::ActivationHistoryOrder);
             if (const auto color = toQColor(form_.backColor())) clientArea_->setBackground(*color);
             mainWindow_->setCentralWidget(clientArea_);
             break;
@@ -173,8 +189,13 @@ void FormView::buildControls() {
     if (mainWindow_) {
         const int menuHeight =
             mainWindow_->menuWidget() ? mainWindow_->menuWidget()->sizeHint().height() : 0;
-        mainWindow_->resize(toPixels(form_.clientWidth()),
-                            toPixels(form_.clientHeight()) + menuHeight);
+        const QSize size(toPixels(form_.clientWidth()),
+                         toPixels(form_.clientHeight()) + menuHeight);
+        // A fixed border: the window system can neither resize nor maximise it.
+        if (form_.kind() != FormKind::MdiFrame && fixedBorder(form_.borderStyle()))
+            mainWindow_->setFixedSize(size);
+        else
+            mainWindow_->resize(size);
     }
 }
 
@@ -206,7 +227,8 @@ QWidget* FormView::parentFor(const Control& control) {
 
 // Later declared controls lie below earlier ones; windowed controls lie above
 // the light ones (labels and images), and click areas (images without a
-// picture) above the other light controls of their container.
+// picture) above the other light controls of their container. Buttons lie
+// above the other windowed controls: a box beside one never hides it.
 void FormView::stackControls() {
     std::vector<ControlView*> ordered;
     for (Control* control : form_.controls())
@@ -218,6 +240,7 @@ void FormView::stackControls() {
     raiseWhere([](ControlView& v) { return v.isLight() && !isPicturelessImage(v.control()); });
     raiseWhere([](ControlView& v) { return isPicturelessImage(v.control()); });
     raiseWhere([](ControlView& v) { return !v.isLight(); });
+    raiseWhere([](ControlView& v) { return isPressable(v.control()); });
 }
 
 void FormView::chainTabOrder() {
@@ -270,6 +293,17 @@ void FormView::activate() {
     }
 }
 
+bool FormView::inFront() const {
+    if (subWindow_) {
+        QMdiArea* area = subWindow_->mdiArea();
+        return area != nullptr && area->activeSubWindow() == subWindow_ &&
+               area->subWindowList(QMdiArea::StackingOrder).last() == subWindow_ &&
+               subWindow_->isActiveWindow();
+    }
+    const QWidget* w = window();
+    return w != nullptr && w->isActiveWindow();
+}
+
 void FormView::apply(platform::FormProperty property) {
     switch (property) {
         case platform::FormProperty::Caption:
@@ -289,7 +323,7 @@ void FormView::apply(Control& control, platform::Property property, int index) {
 }
 
 void FormView::applyCaption() {
-    const QString caption = toQString(form_.caption());
+    const QString caption = toQString(shownPart(form_.caption()));
     if (canvas_) canvas_->setWindowTitle(caption);
     if (QWidget* w = window()) w->setWindowTitle(caption);
 }
@@ -332,9 +366,21 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
             return false;
         case QEvent::KeyPress:
             return handleKey(event);
+        case QEvent::WindowStateChange:
+            if (watched == mainWindow_) keepFixedSize();
+            return false;
         default:
             return false;
     }
+}
+
+// A window with a fixed border is never maximised, also where the window
+// system ignores its fixed size.
+void FormView::keepFixedSize() {
+    if (form_.kind() == FormKind::MdiFrame || !fixedBorder(form_.borderStyle())) return;
+    const Qt::WindowStates state = mainWindow_->windowState();
+    const Qt::WindowStates filling = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (state & filling) mainWindow_->setWindowState(state & ~filling);
 }
 
 // Enter and Esc reach the form before the focused widget: the form presses its

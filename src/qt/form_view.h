@@ -51,6 +51,8 @@ class FormView : public QObject {
     void show();
     void hide();
     void activate();
+    // The window is the active one and above its siblings.
+    bool inFront() const;
     void apply(platform::FormProperty property);
     void apply(platform::Control& control, platform::Property property, int index);
 
@@ -71,6 +73,7 @@ class FormView : public QObject {
     void applyMousePointer();
     void applyPicture();
     bool handleKey(QEvent* event);
+    void keepFixedSize();
 
     platform::Form& form_;
     FormViewHooks hooks_;

@@ -55,7 +55,7 @@ class LabelView final : public ControlView {
 
   private:
     void applyCaption() {
-        const QString caption = toDisplayText(label_.caption());
+        const QString caption = toDisplayText(shownPart(label_.caption()));
         if (widget_ && widget_->text() != caption) widget_->setText(caption);
     }
 

@@ -3,8 +3,11 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMouseEvent>
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QSignalBlocker>
+#include <functional>
 
 #include "platform/forms/list_controls.h"
 #include "qt/control_view_factory.h"
@@ -57,10 +60,46 @@ class ListControlView : public ControlView {
     QPointer<RowListModel> rows_;
 };
 
+// A list that leaves the choice of a row to the user: the keyboard focus
+// arriving gives it no current row, so the first arrow key picks the first row.
+// It also reports a click on the row that is selected already, which changes
+// no selection.
+class RowListView final : public QListView {
+  public:
+    using QListView::QListView;
+    std::function<void(int row)> onClickOnSelectedRow;
+
+  protected:
+    void focusInEvent(QFocusEvent* event) override {
+        QListView::focusInEvent(event);
+        if (!selectionModel()->hasSelection()) selectionModel()->clearCurrentIndex();
+    }
+
+    void mousePressEvent(QMouseEvent* event) override {
+        const QModelIndex pressed = indexAt(event->position().toPoint());
+        pressedSelected_ = pressed.isValid() && selectionModel()->isSelected(pressed)
+                               ? QPersistentModelIndex(pressed)
+                               : QPersistentModelIndex();
+        QListView::mousePressEvent(event);
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        const QPersistentModelIndex pressed = pressedSelected_;
+        pressedSelected_ = QPersistentModelIndex();
+        QListView::mouseReleaseEvent(event);
+        if (event->button() != Qt::LeftButton || !pressed.isValid()) return;
+        if (indexAt(event->position().toPoint()) == pressed && onClickOnSelectedRow)
+            onClickOnSelectedRow(pressed.row());
+    }
+
+  private:
+    QPersistentModelIndex pressedSelected_;
+};
+
 class ListBoxView final : public ListControlView {
   public:
     ListBoxView(FormView& form, platform::ListBox& list, QWidget* parent)
-        : ListControlView(form, list), list_(list), view_(new QListView(parent)) {
+        : ListControlView(form, list), list_(list), view_(new RowListView(parent)) {
         view_->setUniformItemSizes(true);
         view_->setSelectionMode(QAbstractItemView::SingleSelection);
         view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -71,10 +110,11 @@ class ListBoxView final : public ListControlView {
         view_->setModel(rows);
         view_->setItemDelegate(new TabStopDelegate(view_));
         watchRows(rows);
-        QObject::connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, view_,
-                         [this](const QModelIndex& current) { userPicked(current); });
+        // A row becomes selected only by the user's click or key: the model's
+        // own selections are applied under `applying_`.
         QObject::connect(view_->selectionModel(), &QItemSelectionModel::selectionChanged, view_,
-                         [this] { keepSelection(); });
+                         [this] { selectionChanged(); });
+        view_->onClickOnSelectedRow = [this](int row) { userPicked(row); };
         QObject::connect(view_, &QListView::doubleClicked, view_,
                          [this] { fromUser([this] { list_.userDoubleClick(); }); });
     }
@@ -104,21 +144,23 @@ class ListBoxView final : public ListControlView {
     }
 
   private:
-    void userPicked(const QModelIndex& current) {
-        if (applying_ || !current.isValid()) return;
-        const int row = current.row();
+    void selectionChanged() {
+        if (applying_ || detached()) return;
+        const QModelIndexList selected = view_->selectionModel()->selectedRows();
+        if (selected.isEmpty()) {
+            // A click below the last row must not take the selection away.
+            if (list_.listIndex() >= 0) applyListIndex();
+            return;
+        }
+        userPicked(selected.first().row());
+    }
+
+    void userPicked(int row) {
         fromUser([this, row] { list_.userSelect(row); }, [this] { applyListIndex(); });
     }
 
-    // A click below the last row must not take the selection away.
-    void keepSelection() {
-        if (applying_ || detached()) return;
-        if (view_->selectionModel()->hasSelection() || list_.listIndex() < 0) return;
-        applyListIndex();
-    }
-
     platform::ListBox& list_;
-    QPointer<QListView> view_;
+    QPointer<RowListView> view_;
     bool applying_ = false;
 };
 

@@ -13,6 +13,7 @@
 #include "qt/menu_view.h"
 #include "qt/message_box_host.h"
 #include "qt/picture_decoder.h"
+#include "qt/program_icon.h"
 
 using platform::Application;
 using platform::Control;
@@ -51,6 +52,7 @@ QtFrontEnd::QtFrontEnd()
     fileDialogs_->afterClose = [this] { giveFocusToModel(); };
     QObject::connect(qApp, &QApplication::focusChanged, &context_,
                      [this](QWidget*, QWidget* now) { qtFocusChanged(now); });
+    QApplication::setWindowIcon(qtfront::programIcon());
 }
 
 QtFrontEnd::~QtFrontEnd() {
@@ -171,8 +173,34 @@ void QtFrontEnd::formHidden(Form& form) {
 void QtFrontEnd::formActivated(Form& form) {
     FormView* view = viewOf(form);
     if (view == nullptr || !form.isVisible()) return;
-    GuardScope activation(activationGuard_);
-    view->activate();
+    {
+        GuardScope activation(activationGuard_);
+        view->activate();
+    }
+    // Qt may still be busy activating the window the user clicked: once it is
+    // done, the model's active window is the one in front.
+    followModelLater();
+}
+
+void QtFrontEnd::followModelLater() {
+    if (followPending_) return;
+    followPending_ = true;
+    QTimer::singleShot(0, &context_, [this] {
+        followPending_ = false;
+        followModel();
+    });
+}
+
+void QtFrontEnd::followModel() {
+    Form* active = Application::get().activeForm();
+    FormView* view = active ? viewOf(*active) : nullptr;
+    if (view == nullptr || !active->isVisible()) return;
+    if (!view->inFront()) {
+        GuardScope focus(focusGuard_);
+        GuardScope activation(activationGuard_);
+        view->activate();
+    }
+    giveFocusToModel();
 }
 
 void QtFrontEnd::formChanged(Form& form, platform::FormProperty property) {

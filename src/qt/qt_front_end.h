@@ -70,6 +70,8 @@ class QtFrontEnd final : public platform::FormsObserver, public platform::EventP
     void windowActivated(platform::Form& form);
     void subWindowActivated(QWidget* subWindow);
     void giveFocusToModel();
+    void followModelLater();
+    void followModel();
     void discard(qtfront::FormView* view);
 
     QObject context_;
@@ -79,6 +81,7 @@ class QtFrontEnd final : public platform::FormsObserver, public platform::EventP
     std::map<const platform::Form*, qtfront::FormView*> views_;
     int focusGuard_ = 0;
     int activationGuard_ = 0;
+    bool followPending_ = false;
 };
 
 // Creates the QApplication with Qt's German texts, sets the program folder from

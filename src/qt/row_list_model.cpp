@@ -18,8 +18,10 @@ QVariant RowListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rows_.count()) return {};
     if (role != Qt::DisplayRole && role != Qt::EditRole && role != kTabbedTextRole) return {};
     const std::string& text = rows_.row(index.row()).text;
-    if (role == kTabbedTextRole) return toTabbedRowText(text);
-    return role == Qt::DisplayRole && expandTabs_ ? toListRowText(text) : toQString(text);
+    if (role == Qt::EditRole) return toQString(text);
+    const std::string_view shown = shownPart(text);
+    if (role == kTabbedTextRole) return toTabbedRowText(shown);
+    return expandTabs_ ? toListRowText(shown) : toQString(shown);
 }
 
 void RowListModel::rowsChanged() {

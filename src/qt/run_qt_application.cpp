@@ -5,10 +5,14 @@
 
 #include "platform/filesystem.h"
 #include "platform/forms/application.h"
+#include "qt/display_check.h"
 #include "qt/qt_front_end.h"
 
 int runQtApplication(int argc, char** argv, const std::function<void()>& start) {
+    if (!qtfront::displaySet()) return 1;
+    qtfront::DisplayConnection display;
     QApplication qtApp(argc, argv);
+    display.connected();
     QTranslator qtTexts;
     if (qtTexts.load(QLocale(QLocale::German, QLocale::Germany), "qtbase", "_",
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

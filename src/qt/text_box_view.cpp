@@ -8,6 +8,7 @@
 
 #include "platform/forms/controls.h"
 #include "qt/control_view_factory.h"
+#include "qt/multi_line_edit.h"
 #include "qt/simple_widgets.h"
 #include "qt/text_conversion.h"
 
@@ -103,7 +104,7 @@ class TextBoxView final : public ControlView {
     }
 
     void buildMultiLine(QWidget* parent) {
-        plain_ = new QPlainTextEdit(parent);
+        plain_ = new MultiLineEdit(parent);
         plain_->setTabChangesFocus(true);
         QObject::connect(plain_, &QPlainTextEdit::textChanged, plain_, [this] { userTyped(); });
         QObject::connect(plain_, &QPlainTextEdit::cursorPositionChanged, plain_,
@@ -114,11 +115,12 @@ class TextBoxView final : public ControlView {
 
     // The widget's text in the model's form.
     std::string widgetText() const {
-        return line_ ? fromQString(line_->text()) : fromDisplayText(plain_->toPlainText());
+        return line_ ? fromQString(line_->text()) : fromDisplayText(plain_->text());
     }
 
     void userTyped() {
         if (detached()) return;
+        if (plain_) plain_->breakLinesForItsText();
         std::string text = widgetText();
         if (text == box_.text()) return;
         fromUser([&] { box_.userEdit(std::move(text)); }, [this] { reportSelection(); });
@@ -136,13 +138,11 @@ class TextBoxView final : public ControlView {
                          : position;
         } else {
             const QTextCursor cursor = plain_->textCursor();
-            anchor = cursor.anchor();
-            position = cursor.position();
+            anchor = plain_->textPosition(cursor.anchor());
+            position = plain_->textPosition(cursor.position());
         }
         const std::string& text = box_.text();
-        if (line_ ? fromQString(line_->text()) != text
-                  : fromDisplayText(plain_->toPlainText()) != text)
-            return;  // the text change is still on its way to the model
+        if (widgetText() != text) return;  // the text change is still on its way to the model
         const int start =
             line_ ? std::min(anchor, position) : modelPosition(text, std::min(anchor, position));
         const int end =
@@ -161,9 +161,9 @@ class TextBoxView final : public ControlView {
         }
         if (plain_) {
             const QString shown = toDisplayText(box_.text());
-            if (plain_->toPlainText() == shown) return false;
+            if (plain_->text() == shown) return false;
             const QSignalBlocker blocker(plain_);
-            plain_->setPlainText(shown);
+            plain_->replaceText(shown);
             return true;
         }
         return false;
@@ -195,8 +195,8 @@ class TextBoxView final : public ControlView {
                 line_->setCursorPosition(start);
         } else if (plain_) {
             QTextCursor cursor = plain_->textCursor();
-            const int anchor = displayPosition(text, start);
-            const int position = displayPosition(text, end);
+            const int anchor = plain_->documentPosition(displayPosition(text, start));
+            const int position = plain_->documentPosition(displayPosition(text, end));
             if (cursor.anchor() == anchor && cursor.position() == position) return;
             const QSignalBlocker blocker(plain_);
             cursor.setPosition(anchor);
@@ -208,7 +208,7 @@ class TextBoxView final : public ControlView {
 
     platform::TextBox& box_;
     QPointer<QLineEdit> line_;
-    QPointer<QPlainTextEdit> plain_;
+    QPointer<MultiLineEdit> plain_;
 };
 
 }  // namespace

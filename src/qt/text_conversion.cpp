@@ -79,6 +79,10 @@ int modelPosition(std::string_view cp1252, int displayPosition) {
     return static_cast<int>(i);
 }
 
+std::string_view shownPart(std::string_view cp1252) {
+    return cp1252.substr(0, kMostShownCharacters);
+}
+
 QString toTabbedRowText(std::string_view cp1252) {
     std::string shown(cp1252);
     for (char& c : shown)

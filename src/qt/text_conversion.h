@@ -21,6 +21,12 @@ std::string fromDisplayText(const QString& text);
 int displayPosition(std::string_view cp1252, int modelPosition);
 int modelPosition(std::string_view cp1252, int displayPosition);
 
+// The part of a text that a widget showing it on a line or two can show at
+// all (a label, a list row, a window title): laying out megabytes that nobody
+// can see would freeze the window. The model keeps the whole text.
+inline constexpr std::size_t kMostShownCharacters = 20000;
+std::string_view shownPart(std::string_view cp1252);
+
 // A list row as a list shows it: a TAB advances to the next multiple of eight
 // character cells, CR and LF show as a blank.
 QString toListRowText(std::string_view cp1252);

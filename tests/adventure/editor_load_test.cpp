@@ -1,5 +1,4 @@
 #include <filesystem>
-#include <fstream>
 
 #include "editor_fixture.h"
 #include "platform/filesystem.h"
@@ -71,20 +70,20 @@ TEST_F(EditorLoad, UnusableCatalogueLinesAndFilesAreSkippedSilently) {
 
 // A catalogue file that cannot be read is skipped with one message that
 // names it, and the editor works with the other files: here a file the system
-// fails to read, and one whose name holds a letter outside Windows-1252.
+// fails to read. A file whose name holds a letter outside Windows-1252 is read
+// like any other.
 TEST_F(EditorLoad, CatalogueFilesThatCannotBeReadAreSkippedWithOneMessageEach) {
     writeCatalogue("gut.txt", {cardLine("1001", "Adler")});
+    writeCatalogue(fromNativePath("\xC5\x9D.txt"), {cardLine("2001", "Fremd")});
     const std::filesystem::path cards = nativePath(folder.path("Spieldaten/Karten"));
     std::filesystem::create_symlink("/proc/self/mem", cards / "unlesbar.txt");
-    std::ofstream(cards / "\xC5\x9D.txt") << "Kopf\r\nKopf\r\n" << cardLine("2001", "Fremd");
     open();
     EXPECT_EQ(messages.prompts(),
               (std::vector<std::string>{
-                  "Die Kartendatei \"?.txt\" konnte nicht gelesen werden: Datei nicht gefunden",
                   "Die Kartendatei \"unlesbar.txt\" konnte nicht gelesen werden: Fehler beim "
                   "Zugriff auf Pfad/Datei"}));
-    EXPECT_EQ(itemsOf(editor.cboBelohnung1),
-              (std::vector<std::pair<std::string, int32_t>>{{"", 0}, {"Adler", 1001}}));
+    EXPECT_EQ(itemsOf(editor.cboBelohnung1), (std::vector<std::pair<std::string, int32_t>>{
+                                                 {"", 0}, {"Adler", 1001}, {"Fremd", 2001}}));
 
     messages.clear();
     addSection(section(1000, "Anfang"));

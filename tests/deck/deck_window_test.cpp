@@ -70,7 +70,7 @@ TEST_F(DeckWindow, LoadingStartsWithAnEmptyDeckAndTheStoredState) {
     EXPECT_GE(deck.Command3.top(), deck.clientHeight());
     std::vector<Control*> stops;
     for (Control* control : deck.tabOrder())
-        if (control->focusable()) stops.push_back(control);
+        if (control->focusable() && control->tabStop()) stops.push_back(control);
     EXPECT_EQ(stops.back(), &deck.Command3);
 }
 

@@ -8,11 +8,14 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <fstream>
 
 #include "adventure/adventure_file.h"
 #include "editor_fixture.h"
+#include "platform/filesystem.h"
 #include "platform/text.h"
 #include "qt/text_conversion.h"
+#include "shell/modMain.h"
 
 using namespace platform;
 using qtfront::toQString;
@@ -82,6 +85,32 @@ TEST_F(EditorSessionTest, TheToolsMenuOpensTheEditorAsAChildOfTheFrame) {
     EXPECT_EQ(rewards->itemText(1), "Adler");
     EXPECT_EQ(rewards->itemText(2), "Schildwall");
     EXPECT_EQ(widget<QListView>(editor.lstKnoten)->model()->rowCount(), 0);
+}
+
+// Catalogue files whose names are in another encoding (as unpacked from an
+// old archive) or hold characters outside Windows-1252 are read like any other.
+TEST_F(EditorSessionTest, TheEditorReadsCatalogueFilesWhateverTheirNames) {
+    const struct {
+        const char* nativeName;
+        const char* card;
+    } files[] = {
+        {"k\xE4rten.txt", "1003\t1\t2\t1\tBergkristall\t5"},
+        {"\xC4rger.txt", "1004\t1\t2\t1\tDornenhecke\t5"},
+        {"świat.txt", "1005\t1\t2\t1\tNebelkr\xE4he\t5"},
+    };
+    for (const auto& file : files) {
+        std::ofstream out(nativePath(folder.path("Spieldaten/Karten")) / file.nativeName,
+                          std::ios::binary);
+        out << "Kopf eins\r\nKopf zwei\r\n" << fctZeileUmwandeln(file.card) << "\r\n";
+    }
+    ASSERT_NO_FATAL_FAILURE(openEditorFromTheMenu());
+    EXPECT_TRUE(messages.shown().empty());
+    auto* rewards = widget<QComboBox>(editor.cboBelohnung1);
+    ASSERT_NE(rewards, nullptr);
+    QStringList names;
+    for (int row = 0; row < rewards->count(); ++row) names << rewards->itemText(row);
+    EXPECT_EQ(names, (QStringList{"", "Adler", "Bergkristall", "Dornenhecke",
+                                  QString::fromUtf8("Nebelkrähe"), "Schildwall"}));
 }
 
 TEST_F(EditorSessionTest, LoadClickEditSaveUnderANewNameAndLoadItAgain) {

@@ -2,6 +2,7 @@
 // model in both directions.
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QGroupBox>
@@ -13,7 +14,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextOption>
 #include <QWidget>
+#include <functional>
 
 #include "front_end_fixture.h"
 #include "platform/text.h"
@@ -283,4 +288,183 @@ TEST_F(FormWidgetsTest, ALongCaptionWrapsOrShrinksButIsNeverCut) {
                 << caption;
         EXPECT_EQ(button->text().replace('\n', ' ').toStdString(), caption);
     }
+}
+
+// Only a click on a row or an arrow key picks a row: the focus arriving in a
+// list without a selection, by Tab or by code, leaves it without one.
+TEST_F(FormWidgetsTest, FocusIntoAListWithoutASelectionPicksNothing) {
+    const struct {
+        const char* how;
+        std::function<void()> moveFocus;
+    } ways[] = {
+        {"Tab",
+         [&] {
+             userinput::click(widget(form.cmdCancel));
+             userinput::pressKey(Qt::Key_Tab);
+         }},
+        {"code", [&] { form.lstRows.setFocus(); }},
+    };
+    for (const auto& way : ways) {
+        form.lstRows.clear();
+        for (const char* row : {"eins", "zwei", "drei"}) form.lstRows.addItem(row);
+        focusName();
+        way.moveFocus();
+        auto* list = widget<QListView>(form.lstRows);
+        ASSERT_TRUE(list->hasFocus()) << way.how;
+        EXPECT_EQ(form.lstRows.listIndex(), -1) << way.how;
+        EXPECT_FALSE(list->selectionModel()->hasSelection()) << way.how;
+        EXPECT_EQ(std::count(form.log.begin(), form.log.end(), "lstRows_Click 0"), 0) << way.how;
+        // The first arrow key picks the first row.
+        form.log.clear();
+        userinput::pressKey(Qt::Key_Down);
+        EXPECT_EQ(form.lstRows.listIndex(), 0) << way.how;
+        EXPECT_EQ(form.log, Log{"lstRows_Click 0"}) << way.how;
+    }
+}
+
+TEST_F(FormWidgetsTest, EveryClickOnARowFiresClickAlsoOnTheSelectedRow) {
+    for (const char* row : {"eins", "zwei", "drei"}) form.lstRows.addItem(row);
+    userinput::settle();
+    auto* list = widget<QListView>(form.lstRows);
+    const auto clickRow = [&](int row) {
+        userinput::click(list->viewport(), list->visualRect(list->model()->index(row, 0)).center());
+    };
+    focusName();
+    clickRow(1);
+    clickRow(1);
+    clickRow(2);
+    EXPECT_EQ(form.log,
+              (Log{"txtName_LostFocus", "lstRows_Click 1", "lstRows_Click 1", "lstRows_Click 2"}));
+    EXPECT_EQ(form.lstRows.listIndex(), 2);
+}
+
+// Enter in a multi-line box starts a new line where the user may type, and
+// presses the default button where the box is locked.
+TEST_F(FormWidgetsTest, EnterInAMultiLineBoxIsANewLineUnlessTheBoxIsLocked) {
+    const struct {
+        bool locked;
+        std::string text;
+        Log log;
+    } cases[] = {
+        {false, "ab\r\n", {}},
+        {true, "ab", {"cmdOK_Click"}},
+    };
+    for (const auto& c : cases) {
+        form.txtStory.setText("ab");
+        form.txtStory.setLocked(c.locked);
+        userinput::click(widget(form.txtStory));
+        userinput::pressKey(Qt::Key_End, Qt::ControlModifier);
+        form.log.clear();
+        userinput::pressKey(Qt::Key_Return);
+        EXPECT_EQ(form.txtStory.text(), c.text) << "locked " << c.locked;
+        EXPECT_EQ(form.log, c.log) << "locked " << c.locked;
+    }
+}
+
+// A line without blanks is laid out by breaking it anywhere: breaking it only
+// at word boundaries takes minutes for a line of a megabyte.
+TEST_F(FormWidgetsTest, AMultiLineBoxBreaksALongUnbrokenLineAnywhere) {
+    auto* story = widget<QPlainTextEdit>(form.txtStory);
+    const struct {
+        std::string text;
+        QTextOption::WrapMode wrap;
+    } cases[] = {
+        {"Ein kurzer Text mit Wörtern."_cp, QTextOption::WrapAtWordBoundaryOrAnywhere},
+        {std::string(1 << 20, 'x'), QTextOption::WrapAnywhere},
+        {"Wieder kurz.", QTextOption::WrapAtWordBoundaryOrAnywhere},
+    };
+    for (const auto& c : cases) {
+        form.txtStory.setText(c.text);
+        EXPECT_EQ(story->wordWrapMode(), c.wrap) << c.text.size();
+    }
+    // Typing such a line switches too.
+    userinput::click(story);
+    userinput::pressKey(Qt::Key_A, Qt::ControlModifier);
+    userinput::type(QString(1200, 'y'));
+    EXPECT_EQ(story->wordWrapMode(), QTextOption::WrapAnywhere);
+}
+
+// A line far longer than a screen is shown as several paragraphs, since Qt
+// lays out a paragraph whole at every key. Every edit acts on the one line.
+TEST_F(FormWidgetsTest, EditsInAVeryLongLineActOnTheOneLine) {
+    std::string line;
+    while (line.size() < 250000) line += "Wort" + std::to_string(line.size() % 97) + " ";
+    const std::string story = line + "\r\nEnde";
+    form.txtStory.setText(story);
+    auto* box = widget<QPlainTextEdit>(form.txtStory);
+    ASSERT_GT(box->document()->blockCount(), 10) << "the long line is not in pieces";
+    for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next())
+        EXPECT_LE(block.length(), 10001);
+    const QTextBlock join = box->document()->findBlockByNumber(3);
+    const int joinAt = join.position() - 3;  // where the fourth piece starts in the text
+
+    const auto caretAt = [&](int documentPosition) {
+        QTextCursor cursor = box->textCursor();
+        cursor.setPosition(documentPosition);
+        box->setTextCursor(cursor);
+        userinput::settle();
+    };
+    const auto expectStory = [&](const std::string& expected, const char* step) {
+        EXPECT_EQ(form.txtStory.text().size(), expected.size()) << step;
+        EXPECT_TRUE(form.txtStory.text() == expected) << step;
+    };
+    userinput::click(box);
+    caretAt(join.position());
+    EXPECT_EQ(form.txtStory.selStart(), joinAt) << "the caret as the model sees it";
+
+    userinput::type("#");
+    std::string expected = story;
+    expected.insert(joinAt, "#");
+    expectStory(expected, "typed at a join");
+
+    userinput::pressKey(Qt::Key_Backspace);
+    userinput::pressKey(Qt::Key_Backspace);
+    expected.erase(joinAt - 1, 2);
+    expectStory(expected, "two Backspaces across the join");
+
+    caretAt(join.position() - 1);  // the end of the piece before the join
+    userinput::pressKey(Qt::Key_Delete);
+    expected.erase(joinAt - 1, 1);
+    expectStory(expected, "Delete across the join");
+
+    form.txtStory.setSelStart(150000);
+    userinput::pressKey(Qt::Key_Return);
+    expected.insert(150000, "\r\n");
+    expectStory(expected, "Enter within a piece");
+
+    // Copying across joins gives the line; pasting a long line puts it in pieces.
+    QTextCursor selection = box->textCursor();
+    selection.setPosition(box->document()->findBlockByNumber(1).position() - 5);
+    selection.setPosition(box->document()->findBlockByNumber(3).position() + 5,
+                          QTextCursor::KeepAnchor);
+    box->setTextCursor(selection);
+    userinput::pressKey(Qt::Key_C, Qt::ControlModifier);
+    const QString copied = QApplication::clipboard()->text();
+    EXPECT_FALSE(copied.contains('\n'));
+    EXPECT_GT(copied.size(), 10000);
+
+    QApplication::clipboard()->setText(QString::fromStdString(line));
+    userinput::pressKey(Qt::Key_A, Qt::ControlModifier);
+    userinput::pressKey(Qt::Key_V, Qt::ControlModifier);
+    expectStory(line, "a long line pasted");
+    EXPECT_GT(box->document()->blockCount(), 10);
+}
+
+// Labels, list rows and window titles show one or two lines: of a text of
+// megabytes they are given only what they can show, and the model keeps it all.
+TEST_F(FormWidgetsTest, LabelsRowsAndTitlesAreGivenOnlyWhatTheyCanShow) {
+    const std::string huge(10 << 20, 'x');
+    form.lblInfo.setCaption(huge);
+    form.lstRows.addItem(huge);
+    form.setCaption(huge);
+    userinput::settle();
+    const auto shown = [](const QString& text) { return text.size(); };
+    EXPECT_LE(shown(widget<QLabel>(form.lblInfo)->text()), 20000);
+    auto* list = widget<QListView>(form.lstRows);
+    EXPECT_LE(shown(list->model()->index(0, 0).data().toString()), 20000);
+    EXPECT_LE(shown(frontEnd->windowOf(form)->windowTitle()), 20000);
+    userinput::click(list->viewport(), list->visualRect(list->model()->index(0, 0)).center());
+    EXPECT_EQ(form.lstRows.listIndex(), 0);
+    EXPECT_EQ(form.lstRows.list(0).size(), huge.size());
+    EXPECT_EQ(form.lblInfo.caption().size(), huge.size());
 }

@@ -2,12 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QString>
 #include <memory>
+#include <ostream>
 
 #include "platform/forms/application.h"
 #include "qt/qt_front_end.h"
 #include "support/scripted_hosts.h"
 #include "user_input.h"
+
+// Failures print texts of the widgets readably.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 // A fresh forms application shown by a fresh Qt front end; message boxes are
 // scripted unless a test asks for the real ones.

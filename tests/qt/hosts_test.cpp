@@ -2,18 +2,56 @@
 // widget boundary.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <filesystem>
+#include <functional>
 
 #include "front_end_fixture.h"
+#include "platform/filesystem.h"
+#include "platform/forms/common_dialog.h"
 #include "platform/text.h"
+#include "platform/textfile.h"
 #include "qt/file_dialog_host.h"
 #include "qt/text_conversion.h"
+#include "support/temp_program_folder.h"
+#include "test_windows.h"
 
 using namespace platform;
 
 using HostsTest = FrontEndTest;
+
+namespace {
+
+const QString kAllFiles = "Alle Dateien (*)";
+
+// Runs `step` with the real modal dialog of this type once it is up.
+template <class Dialog>
+void whenShown(std::function<void(Dialog&)> step) {
+    QTimer::singleShot(0, [step] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            ADD_FAILURE() << "no " << Dialog::staticMetaObject.className() << " came up";
+            if (QWidget* other = QApplication::activeModalWidget()) other->close();
+            return;
+        }
+        step(*dialog);
+    });
+}
+
+// Clicks the dialog's "Öffnen" or "Speichern".
+void pressAccept(QFileDialog& dialog) {
+    auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    ASSERT_NE(buttons, nullptr);
+    for (QAbstractButton* button : buttons->buttons())
+        if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole) return button->click();
+    ADD_FAILURE() << "the dialog has no accept button";
+}
+
+}  // namespace
 
 TEST_F(HostsTest, AYesNoQuestionIsARealGermanMessageBoxWithYesAsDefault) {
     frontEnd.reset();
@@ -49,11 +87,11 @@ TEST(FileDialogStart, ReadsFolderNameAndPatternsFromTheRequest) {
          "*.adv",
          "/spiel/Spieldaten/Abenteuer/",
          "",
-         {"*.adv"}},
-        {"*.dec;*.eig;*.geg", "", "", "", {"*.dec *.eig *.geg"}},
-        {"Mein Deck.dec", "*.dec", "", "Mein Deck.dec", {"*.dec"}},
-        {"/decks/Käse.eig"_cp, "", "/decks/", QString::fromUtf8("Käse.eig"), {}},
-        {"", "", "", "", {}},
+         {"*.adv", kAllFiles}},
+        {"*.dec;*.eig;*.geg", "", "", "", {"*.dec *.eig *.geg", kAllFiles}},
+        {"Mein Deck.dec", "*.dec", "", "Mein Deck.dec", {"*.dec", kAllFiles}},
+        {"/decks/Käse.eig"_cp, "", "/decks/", QString::fromUtf8("Käse.eig"), {kAllFiles}},
+        {"", "", "", "", {kAllFiles}},
     };
     for (const Case& c : cases) {
         const qtfront::FileDialogStart start =
@@ -62,6 +100,62 @@ TEST(FileDialogStart, ReadsFolderNameAndPatternsFromTheRequest) {
         EXPECT_EQ(start.name, c.name) << c.fileName;
         EXPECT_EQ(start.filters, c.filters) << c.fileName;
     }
+}
+
+// A window's file dialog, shown for real: the picker after an adventure was
+// loaded keeps the adventure's filter, and every file can still be listed.
+TEST_F(HostsTest, TheFileDialogAlwaysOffersAllFilesAfterTheCommandsFilter) {
+    frmWidgetProbe& form = frmWidgetProbe::instance();
+    platform::CommonDialog& dialog = form.CommonDialog1;
+    dialog.setFilter("*.adv");
+    QStringList offered;
+    whenShown<QFileDialog>([&](QFileDialog& shown) {
+        offered = shown.nameFilters();
+        shown.reject();
+    });
+    dialog.showOpen();
+    EXPECT_EQ(offered, (QStringList{"*.adv", kAllFiles}));
+}
+
+// A name is used exactly as chosen. One that the program's single-byte text
+// cannot hold is refused with a message while the dialog stays open.
+TEST_F(HostsTest, TheFileDialogRefusesNamesTheProgramCannotHold) {
+    harness::TempProgramFolder folder;
+    frmWidgetProbe& form = frmWidgetProbe::instance();
+    platform::CommonDialog& dialog = form.CommonDialog1;
+    dialog.setFileName(folder.path() + "/*.adv");
+    QStringList refusals;
+    const auto chooseRefused = [&](QFileDialog& shown, const QString& name) {
+        shown.selectFile(name);
+        whenShown<QMessageBox>([&](QMessageBox& box) {
+            refusals << box.text();
+            EXPECT_EQ(box.windowTitle(), "quelAbenteuer");
+            box.accept();
+        });
+        pressAccept(shown);
+        EXPECT_TRUE(shown.isVisible()) << name.toStdString();
+    };
+    whenShown<QFileDialog>([&](QFileDialog& shown) {
+        for (const char* name : {"świat.adv", "čas.adv", "řas.adv"})
+            chooseRefused(shown, QString::fromUtf8(name));
+        shown.selectFile(QString::fromUtf8("Käse.adv"));
+        pressAccept(shown);
+    });
+    dialog.showSave();
+    ASSERT_EQ(refusals.size(), 3);
+    EXPECT_TRUE(refusals[0].contains(QString::fromUtf8("„świat.adv“")))
+        << refusals[0].toStdString();
+    EXPECT_TRUE(refusals[1].contains(QString::fromUtf8("č"))) << refusals[1].toStdString();
+
+    EXPECT_EQ(dialog.fileName(), folder.path() + "/Käse.adv"_cp);
+    platform::TextFileWriter writer(dialog.fileName());
+    writer.writeLine("Abenteuer");
+    writer.close();
+    std::vector<std::string> written;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(platform::nativePath(folder.path())))
+        written.push_back(entry.path().filename().native());
+    EXPECT_EQ(written, std::vector<std::string>{"Käse.adv"});
 }
 
 TEST(TextConversion, LineBreaksAndCaretPositionsMatchBetweenModelAndWidget) {

@@ -1,80 +1,12 @@
 // The preview in the real widgets: the demo adventure is loaded in the editor
 // and played by mouse, through a chain of two script sections, with the status
 // window and the inventory open, until "&Vorschau schliessen" closes them all.
-#include <QLabel>
-#include <QListView>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <filesystem>
-#include <string>
-#include <vector>
 
-#include "editor_fixture.h"
 #include "platform/encoding.h"
-#include "platform/filesystem.h"
-#include "preview/frmInventory.h"
-#include "preview/frmStati.h"
-#include "preview/frmVorschau.h"
-#include "tools/catalogue_file.h"
-#include "tools/demo_adventure.h"
+#include "preview_session_fixture.h"
 
-namespace {
-
-constexpr platform::Twips kTwipsPerPixel = 15;
-
-// Texts of the widgets in UTF-8, so that a failure prints them readably.
-std::string utf8(const QString& text) {
-    return text.toStdString();
-}
-
-}  // namespace
-
-// The program folder holds the demo game data as the build writes it: the
-// demo catalogue (its cards are the adventure's rewards) and the adventure.
-class PreviewSessionTest : public EditorTest {
-  protected:
-    PreviewSessionTest() {
-        std::filesystem::remove(platform::nativePath(folder.path("Spieldaten/Karten/karten.txt")));
-        demo::writeDemoGameData(folder.path());
-    }
-
-    // Clicks the answer box of the preview that shows this answer (UTF-8).
-    void clickAnswer(platform::TextBox& box, const std::string& answer) {
-        auto* shown = widget<QPlainTextEdit>(box);
-        ASSERT_NE(shown, nullptr);
-        ASSERT_TRUE(shown->isVisible());
-        ASSERT_EQ(utf8(shown->toPlainText()), answer);
-        userinput::click(shown->viewport());
-    }
-
-    // Clicks the spot of the page where the control lies, on whatever widget
-    // the page shows there.
-    void clickOnThePageAt(const platform::Control& control) {
-        QWidget* page = widget(preview.Picture1);
-        ASSERT_NE(page, nullptr);
-        const QPoint at((control.left() + control.width() / 2) / kTwipsPerPixel,
-                        (control.top() + control.height() / 2) / kTwipsPerPixel);
-        QWidget* target = page->childAt(at);
-        ASSERT_NE(target, nullptr) << "nothing on the page at that spot";
-        EXPECT_EQ(target, widget(control)) << "another widget covers the spot";
-        userinput::click(target, target->mapFrom(page, at));
-    }
-
-    std::string heading() { return utf8(widget<QLabel>(preview.lblUeberschrift)->text()); }
-
-    std::vector<std::string> rowsOf(const platform::ListBox& list) {
-        std::vector<std::string> rows;
-        auto* view = widget<QListView>(list);
-        if (view == nullptr) return rows;
-        for (int row = 0; row < view->model()->rowCount(); ++row)
-            rows.push_back(utf8(view->model()->index(row, 0).data().toString()));
-        return rows;
-    }
-
-    frmVorschau& preview = frmVorschau::instance();
-    frmStati& stati = frmStati::instance();
-    frmInventory& inventory = frmInventory::instance();
-};
+using previewtest::utf8;
 
 TEST_F(PreviewSessionTest, PlayTheDemoThroughAScriptChainAndCloseEverything) {
     ASSERT_NO_FATAL_FAILURE(openEditorFromTheMenu());

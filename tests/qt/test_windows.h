@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/forms/application.h"
+#include "platform/forms/common_dialog.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/list_controls.h"
 
@@ -34,6 +35,7 @@ class frmWidgetProbe : public platform::GlobalForm<frmWidgetProbe> {
     platform::OptionButton optB{*this, "optB"};
     platform::TabControl tabPages{*this, "tabPages"};
     platform::TextBox txtPage{*this, "txtPage"};
+    platform::CommonDialog CommonDialog1{*this, "CommonDialog1"};
 
     std::vector<std::string> log;
     bool refuseUnload = false;

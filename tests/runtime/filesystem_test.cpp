@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
 #include "platform/text.h"
 #include "runtime_test_support.h"
 
@@ -73,6 +77,43 @@ TEST(RuntimeFileSystem, NativePathsAreUtf8) {
     EXPECT_EQ(nativePath("Spieldaten/Größe"_cp).native(), "Spieldaten/Größe");
     EXPECT_EQ(nativePath("a\\b").native(), "a\\b");  // no separator conversion
     EXPECT_EQ(fromNativePath(fs::path("Spieldaten/Größe")), "Spieldaten/Größe"_cp);
+}
+
+// Whatever bytes a name holds on disk, the listing's name opens that file and
+// no other: names in another encoding, characters outside Windows-1252.
+TEST(RuntimeFileSystem, EveryListedNameOpensItsOwnFile) {
+    TempFolder folder;
+    const struct {
+        std::string native;
+        std::string text;  // what the program sees, when it can read it as text
+    } names[] = {
+        {"Größe.txt", "Größe.txt"_cp},
+        {"k\xE4rten.txt", ""},  // Latin-1, as unpacked from an old archive
+        {"\xC4rger.txt", ""},   // Latin-1 again: no UTF-8 either
+        {"čas.txt", ""},        // outside Windows-1252
+        {"řas.txt", ""},        // outside too, and no other name shares its text
+        {"\xC2\x81.txt", ""},   // U+0081, which Windows-1252 does not assign
+        {"\xFF\xFE.txt", ""},
+    };
+    for (std::size_t i = 0; i < std::size(names); ++i)
+        folder.writeBytes(names[i].native, "Datei " + std::to_string(i));
+
+    const std::vector<std::string> listed = listFiles(folder.text());
+    ASSERT_EQ(listed.size(), std::size(names));
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        const std::string text = fromNativePath(fs::path(names[i].native));
+        EXPECT_EQ(std::count(listed.begin(), listed.end(), text), 1) << i;
+        EXPECT_EQ(nativePath(text).native(), names[i].native) << i;
+        EXPECT_TRUE(fileExists(folder.text(text))) << i;
+        EXPECT_EQ(nameIsText(fs::path(names[i].native)), !names[i].text.empty()) << i;
+        if (!names[i].text.empty()) {
+            EXPECT_EQ(text, names[i].text) << i;
+        }
+        std::ifstream in(nativePath(folder.text(text)), std::ios::binary);
+        std::string content;
+        std::getline(in, content);
+        EXPECT_EQ(content, "Datei " + std::to_string(i)) << i;
+    }
 }
 
 TEST(RuntimeFileSystem, ProgramFolderDefaultsToTheExecutablesFolder) {

@@ -24,6 +24,8 @@ void Application::reset() {
     app.pictures_ = nullptr;
     app.ended_ = false;
     app.mainWindowClosed_ = false;
+    app.closingMainWindow_ = false;
+    app.activationOrder_.clear();
 }
 
 MsgResult Application::showMessage(const MessageBoxRequest& request) {
@@ -56,12 +58,14 @@ std::vector<Form*> Application::forms() const {
 void Application::moveFocus(Control* to, bool byCode) {
     if (to == focused_) return;
     Control* old = focused_;
-    focused_ = to;
     if (to != nullptr) {
-        to->form().rememberFocus(to);
         activate(&to->form());
-        if (byCode && observer_ != nullptr) observer_->focusMoved(to);
+        // A deactivate handler took the activation back, and with it the focus.
+        if (active_ != &to->form() || focused_ != old) return;
+        to->form().rememberFocus(to);
     }
+    focused_ = to;
+    if (to != nullptr && byCode && observer_ != nullptr) observer_->focusMoved(to);
     // The old control's handler runs to its end before anything of the new control.
     if (old != nullptr && old->form().isLoaded()) fire(old->onLostFocus);
 }
@@ -70,15 +74,34 @@ void Application::activate(Form* form) {
     if (form == nullptr || form == active_ || !form->isLoaded()) return;
     Form* old = active_;
     active_ = form;
+    std::erase(activationOrder_, form);
+    activationOrder_.push_back(form);
     if (observer_ != nullptr) observer_->formActivated(*form);
     if (old != nullptr && old->isLoaded()) old->Form_Deactivate();
     // A deactivate handler may have taken the activation back.
     if (active_ == form) form->Form_Activate();
 }
 
+void Application::activateLastActive() {
+    for (auto it = activationOrder_.rbegin(); it != activationOrder_.rend(); ++it) {
+        if (!(*it)->isVisible()) continue;
+        Form& form = **it;
+        activate(&form);
+        if (active_ == &form) form.focusRemembered(/*byCode=*/true);
+        return;
+    }
+}
+
+void Application::formHidden(Form& form) {
+    if (active_ == &form && !closingMainWindow_) activateLastActive();
+}
+
 void Application::formUnloaded(Form& form) {
+    std::erase(activationOrder_, &form);
     if (focused_ != nullptr && &focused_->form() == &form) focused_ = nullptr;
-    if (active_ == &form) active_ = nullptr;
+    if (active_ != &form) return;
+    active_ = nullptr;
+    if (!closingMainWindow_) activateLastActive();
 }
 
 void Application::runUserEvent(const std::function<void()>& event) {
@@ -98,13 +121,20 @@ void Application::end() {
 }
 
 void Application::closeMainWindow(Form& frame) {
+    // The windows closing one after the other activate nothing on their way out.
+    closingMainWindow_ = true;
     for (Form* form : forms()) {
         if (form->kind() != FormKind::MdiChild || !form->isLoaded()) continue;
         form->unload();
-        if (form->isLoaded()) return;  // a child refused to close
+        if (form->isLoaded()) {  // a child refused to close
+            closingMainWindow_ = false;
+            activateLastActive();
+            return;
+        }
     }
     mainWindowClosed_ = true;
     frame.unload();
+    closingMainWindow_ = false;
     endIfNoWindowLeft();
 }
 

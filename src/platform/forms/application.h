@@ -63,8 +63,10 @@ class Application {
     void moveFocus(Control* to, bool byCode);
     // Makes a form the active window: Form_Deactivate of the old, Form_Activate of the new.
     void activate(Form* form);
-    // Forgets a form's controls and activation when it unloads.
-    void formUnloaded(Form& form);
+    // A window hid or unloaded. When it was the active one, the window active
+    // before it, if still shown, becomes active again with its focus.
+    void formHidden(Form& form);
+    void formUnloaded(Form& form);  // also forgets its controls and its activation
 
     // Runs one user event. An error that no handler traps stops the handler;
     // its description is shown in a message box and the program goes on.
@@ -83,6 +85,7 @@ class Application {
 
   private:
     Application() = default;
+    void activateLastActive();
     struct FormEntry {
         std::type_index type;
         std::unique_ptr<Form> form;
@@ -97,8 +100,11 @@ class Application {
     std::vector<FormEntry> forms_;
     Control* focused_ = nullptr;
     Form* active_ = nullptr;
+    // Loaded forms in the order they were last activated, the active one last.
+    std::vector<Form*> activationOrder_;
     bool ended_ = false;
     bool mainWindowClosed_ = false;
+    bool closingMainWindow_ = false;
 };
 
 // Base of every window class: Derived::instance() is its one global instance.

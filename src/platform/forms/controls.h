@@ -142,12 +142,14 @@ struct PictureState {
     bool stretch = false;
 };
 
-// A container that shows a picture at its top left corner.
+// A container that shows a picture at its top left corner. Like a button, it
+// takes the focus by a click or in its place in the focus order.
 class PictureBox : public StatefulControl<PictureState> {
   public:
     PictureBox(Form& form, std::string name, int index = -1);
     const PicturePtr& picture() const;
     void setPicture(PicturePtr value);
+    bool focusable() const override { return true; }
     bool border() const { return s_.border; }
     void setBorder(bool value) { s_.border = value; }
 };

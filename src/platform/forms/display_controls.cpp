@@ -26,7 +26,6 @@ Frame::Frame(Form& form, std::string name, int index)
 PictureBox::PictureBox(Form& form, std::string name, int index)
     : StatefulControl(form, ControlKind::PictureBox, std::move(name), index) {
     setBackColor(colors::ButtonFace);
-    setTabStop(false);
 }
 
 const PicturePtr& PictureBox::picture() const {

@@ -52,7 +52,9 @@ void Form::show() {
 void Form::hide() {
     if (!loaded_ || !visible_) return;
     visible_ = false;
-    if (FormsObserver* observer = Application::get().observer()) observer->formHidden(*this);
+    Application& app = Application::get();
+    if (FormsObserver* observer = app.observer()) observer->formHidden(*this);
+    app.formHidden(*this);
 }
 
 void Form::unload() {
@@ -180,9 +182,10 @@ bool Form::userPressEnter() {
         static_cast<CommandButton*>(focused)->userClick();
         return true;
     }
-    if (focused != nullptr && focused->kind() == ControlKind::TextBox &&
-        static_cast<TextBox*>(focused)->multiLine())
-        return false;
+    if (focused != nullptr && focused->kind() == ControlKind::TextBox) {
+        const auto* box = static_cast<TextBox*>(focused);
+        if (box->multiLine() && !box->locked()) return false;
+    }
     if (CommandButton* button = defaultButton()) {
         button->userClick();
         return true;

@@ -85,8 +85,9 @@ class Form {
     // --- what the user does ---
     // The title bar's close box; unloads unless a form decides otherwise.
     virtual void userClose();
-    // Enter: a focused button is pressed, a multi-line text box takes it as a new
-    // line (returns false: the front end keeps the key), else the default button.
+    // Enter: a focused button is pressed, a multi-line text box that is not
+    // locked takes it as a new line (returns false: the front end keeps the
+    // key), else the default button.
     bool userPressEnter();
     // Esc presses the cancel button; false when the form has none.
     bool userPressEscape();
@@ -100,13 +101,13 @@ class Form {
     // The control that last had the focus on this form (the model keeps it).
     Control* lastFocused() const { return lastFocused_; }
     void rememberFocus(Control* control) { lastFocused_ = control; }
+    // Gives the focus back to the control that had it, or to the first in focus order.
+    void focusRemembered(bool byCode);
 
   protected:
     void touch() const;
 
   private:
-    // Gives the focus back to the control that had it, or to the first in focus order.
-    void focusRemembered(bool byCode);
     void notifyForm(FormProperty property);
 
     std::string name_;
