@@ -42,6 +42,8 @@ bool isDenial(int error) {
 [[noreturn]] void raiseSystemError(int error) {
     if (error == ENOSPC || error == EDQUOT) raiseError(err::DiskFull);
     if (isDenial(error)) raiseError(err::PermissionDenied);
+    // The folder went away while the save ran.
+    if (error == ENOENT || error == ENOTDIR) raiseError(err::PathNotFound);
     raiseError(err::PathFileAccess);
 }
 
@@ -89,14 +91,34 @@ std::string quoted(const fs::path& path) {
     raiseError(err::PermissionDenied, std::move(description));
 }
 
+// A hold on a folder that follows it when it is moved or renamed.
+class FolderHandle {
+  public:
+    explicit FolderHandle(const fs::path& folder)
+        : handle_(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)) {
+        if (handle_ < 0) raiseSystemError(errno);
+    }
+    ~FolderHandle() { ::close(handle_); }
+    FolderHandle(const FolderHandle&) = delete;
+    FolderHandle& operator=(const FolderHandle&) = delete;
+
+    int handle() const { return handle_; }
+
+  private:
+    int handle_;
+};
+
 // A new hidden file beside the target, short enough for any target name.
-// Removed again unless it took the target's place.
+// Removed again unless it took the target's place, also when its folder was
+// moved meanwhile.
 class TemporaryFile {
   public:
-    TemporaryFile(const fs::path& folder, const fs::path& target, bool targetExists) {
+    TemporaryFile(const fs::path& folder, const fs::path& target, bool targetExists)
+        : folder_(folder) {
         const std::string stem = ".quelmark-" + std::to_string(::getpid()) + "-";
         for (int attempt = 0; attempt < kMostTemporaryNamesTried; ++attempt) {
-            path_ = folder / (stem + std::to_string(attempt) + ".tmp");
+            name_ = stem + std::to_string(attempt) + ".tmp";
+            path_ = folder / name_;
             file_ = calls().createNew(path_.c_str());
             if (file_ >= 0) return;
             if (errno == EEXIST) continue;
@@ -107,7 +129,7 @@ class TemporaryFile {
     }
     ~TemporaryFile() {
         if (file_ >= 0) ::close(file_);
-        if (!moved_) ::unlink(path_.c_str());
+        if (!moved_) ::unlinkat(folder_.handle(), name_.c_str(), 0);
     }
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
@@ -135,6 +157,8 @@ class TemporaryFile {
     }
 
   private:
+    FolderHandle folder_;
+    std::string name_;
     fs::path path_;
     int file_ = -1;
     bool moved_ = false;
