@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "platform/filesystem.h"
+#include "platform/open_file.h"
 #include "platform/runtime_error.h"
 #include "platform/text.h"
 
@@ -91,22 +92,12 @@ std::string quoted(const fs::path& path) {
     raiseError(err::PermissionDenied, std::move(description));
 }
 
-// A hold on a folder that follows it when it is moved or renamed.
-class FolderHandle {
-  public:
-    explicit FolderHandle(const fs::path& folder)
-        : handle_(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)) {
-        if (handle_ < 0) raiseSystemError(errno);
-    }
-    ~FolderHandle() { ::close(handle_); }
-    FolderHandle(const FolderHandle&) = delete;
-    FolderHandle& operator=(const FolderHandle&) = delete;
-
-    int handle() const { return handle_; }
-
-  private:
-    int handle_;
-};
+// A hold on the folder that follows it when it is moved or renamed.
+int openFolder(const fs::path& folder) {
+    const int handle = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) raiseSystemError(errno);
+    return handle;
+}
 
 // A new hidden file beside the target, short enough for any target name.
 // Removed again unless it took the target's place, also when its folder was
@@ -114,7 +105,7 @@ class FolderHandle {
 class TemporaryFile {
   public:
     TemporaryFile(const fs::path& folder, const fs::path& target, bool targetExists)
-        : folder_(folder) {
+        : folder_(openFolder(folder)) {
         const std::string stem = ".quelmark-" + std::to_string(::getpid()) + "-";
         for (int attempt = 0; attempt < kMostTemporaryNamesTried; ++attempt) {
             name_ = stem + std::to_string(attempt) + ".tmp";
@@ -129,7 +120,7 @@ class TemporaryFile {
     }
     ~TemporaryFile() {
         if (file_ >= 0) ::close(file_);
-        if (!moved_) ::unlinkat(folder_.handle(), name_.c_str(), 0);
+        if (!moved_) ::unlinkat(folder_.get(), name_.c_str(), 0);
     }
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
@@ -157,7 +148,7 @@ class TemporaryFile {
     }
 
   private:
-    FolderHandle folder_;
+    OpenFile folder_;
     std::string name_;
     fs::path path_;
     int file_ = -1;
