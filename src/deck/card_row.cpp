@@ -60,44 +60,81 @@ std::optional<std::string_view> colourText(double code) {
     return *text;
 }
 
-std::optional<CardListRow> cardListRow(std::string_view line) {
-    const std::vector<std::string_view> fields = cardFields(line);
-    if (fields.size() < kRowFields) return std::nullopt;
-    const std::optional<int16_t> type = fieldInt16(fields[f::Typ]);
-    if (!type) return std::nullopt;
-    std::array<double, 6> codes{};
-    const std::array<int, 6> codeFields = {f::Selten, f::Max,    f::Geschlecht,
-                                           f::Farbe1, f::Farbe2, f::Farbe3};
+namespace {
+
+// The six code fields, read as numbers: rarity, maximum, kind and the three colours.
+constexpr std::array<int, 6> kCodeFields = {f::Selten, f::Max,    f::Geschlecht,
+                                            f::Farbe1, f::Farbe2, f::Farbe3};
+using Codes = std::array<std::optional<double>, kCodeFields.size()>;
+
+Codes codesOf(const std::vector<std::string_view>& fields) {
+    Codes codes;
     for (std::size_t i = 0; i < codes.size(); ++i) {
-        const std::optional<double> code = fieldNumber(fields[codeFields[i]]);
-        if (!code) return std::nullopt;
-        codes[i] = *code;
+        const auto field = static_cast<std::size_t>(kCodeFields[i]);
+        if (field < fields.size()) codes[i] = fieldNumber(fields[field]);
     }
-    const auto [rarity, maxCount, kind, colour1, colour2, colour3] = codes;
+    return codes;
+}
+
+// The row's columns; a field beyond the line and a code that is nothing give
+// an empty column.
+std::string rowText(const std::vector<std::string_view>& fields, const Codes& codes,
+                    std::size_t lineSize) {
+    const auto field = [&fields](int number) {
+        const auto index = static_cast<std::size_t>(number);
+        return index < fields.size() ? fields[index] : std::string_view();
+    };
+    const auto& [rarity, maxCount, kind, colour1, colour2, colour3] = codes;
 
     std::string row;
-    row.reserve(line.size());
+    row.reserve(lineSize);
     bool first = true;
     auto column = [&row, &first](std::string_view text) {
         if (!first) row += '\t';
         first = false;
         row += text;
     };
-    column(fields[f::Nummer]);
-    column(nameColumn(fields[f::Name]));
-    column(rarityText(rarity));
-    column(maxCountText(maxCount));
-    column(kindText(kind));
-    column(fields[f::Gold]);
+    // A code column: empty without a code, left out (with its TAB) when the
+    // code has no text of its own.
+    auto codeColumn = [&column](const std::optional<double>& code, auto text) {
+        if (!code) return column("");
+        if (const std::optional<std::string_view> shown = text(*code)) column(*shown);
+    };
+    column(field(f::Nummer));
+    column(nameColumn(field(f::Name)));
+    codeColumn(rarity, [](double code) { return std::optional(rarityText(code)); });
+    codeColumn(maxCount, [](double code) { return std::optional(maxCountText(code)); });
+    codeColumn(kind, [](double code) { return std::optional(kindText(code)); });
+    column(field(f::Gold));
     // The first colour only knows the major colours 1-6.
-    if (colour1 >= 1 && colour1 <= 6)
-        if (const auto text = colourText(colour1)) column(*text);
-    column(fields[f::Wert1]);
-    if (const auto text = colourText(colour2)) column(*text);
-    column(fields[f::Wert2]);
-    column(colourText(colour3).value_or("non"));
-    column(fields[f::Wert3]);
-    column(fields[f::GFWert]);
-    column(fields[f::SFWert]);
-    return CardListRow{*type, std::move(row)};
+    codeColumn(colour1, [](double code) {
+        return code >= 1 && code <= 6 ? colourText(code) : std::nullopt;
+    });
+    column(field(f::Wert1));
+    codeColumn(colour2, colourText);
+    column(field(f::Wert2));
+    codeColumn(colour3,
+               [](double code) { return std::optional(colourText(code).value_or("non")); });
+    column(field(f::Wert3));
+    column(field(f::GFWert));
+    column(field(f::SFWert));
+    return row;
+}
+
+}  // namespace
+
+std::optional<CardListRow> cardListRow(std::string_view line) {
+    const std::vector<std::string_view> fields = cardFields(line);
+    if (fields.size() < kRowFields) return std::nullopt;
+    const std::optional<int16_t> type = fieldInt16(fields[f::Typ]);
+    if (!type) return std::nullopt;
+    const Codes codes = codesOf(fields);
+    for (const std::optional<double>& code : codes)
+        if (!code) return std::nullopt;
+    return CardListRow{*type, rowText(fields, codes, line.size())};
+}
+
+std::string cardListRowOrBlanks(std::string_view line) {
+    const std::vector<std::string_view> fields = cardFields(line);
+    return rowText(fields, codesOf(fields), line.size());
 }

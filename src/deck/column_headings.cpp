@@ -1,13 +1,11 @@
 #include "deck/column_headings.h"
 
-#include <cmath>
+#include <optional>
 #include <string>
-#include <vector>
 
-#include "platform/convert.h"
+#include "deck/card_sort.h"
+#include "deck/heading_file.h"
 #include "platform/filesystem.h"
-#include "platform/runtime_error.h"
-#include "platform/textfile.h"
 
 using namespace platform;
 
@@ -16,12 +14,18 @@ namespace {
 constexpr Twips kHeadingHeight = 195;
 // Courier New 8.25 is 7 pixels a character.
 constexpr Twips kCharacterWidth = 7 * kTwipsPerPixel;
-// Far beyond any place on a form, and within what a position can hold.
-constexpr double kFarthest = 1e9;
 
-std::string headingFile() {
-    return programFolder() + "/ueberschrift.txt";
-}
+// The form's mouse pointer for as long as it lives, then the default one.
+class PointerWhile {
+  public:
+    PointerWhile(Form& form, MousePointer pointer) : form_(form) { form_.setMousePointer(pointer); }
+    ~PointerWhile() { form_.setMousePointer(MousePointer::Default); }
+    PointerWhile(const PointerWhile&) = delete;
+    PointerWhile& operator=(const PointerWhile&) = delete;
+
+  private:
+    Form& form_;
+};
 
 }  // namespace
 
@@ -39,29 +43,25 @@ void designColumnHeadings(ControlArray<Label>& headings, Frame& frame, const Hea
     }
 }
 
-std::optional<Twips> headingPosition(std::string_view line) {
-    if (!isNumeric(line)) return std::nullopt;
-    double value = 0;
-    try {
-        value = toDouble(line);
-    } catch (const RuntimeError&) {
-        return std::nullopt;
-    }
-    if (value != std::floor(value) || std::fabs(value) > kFarthest) return std::nullopt;
-    return value;
+void readHeadingPositions(ControlArray<Label>& headings) {
+    const std::optional<ReadHeadingPositions> read =
+        readHeadingFile(headingFilePath(programFolder()));
+    if (!read) return;
+    for (int k = 0; k < kCardColumnCount; ++k)
+        if (const std::optional<double> left = (*read)[static_cast<std::size_t>(k)])
+            headings[k].setLeft(*left);
 }
 
-void readHeadingPositions(ControlArray<Label>& headings) {
-    const std::string path = headingFile();
-    if (!fileExists(path)) return;
-    std::vector<std::string> lines;
-    try {
-        TextFileReader file(path);
-        while (!file.atEnd() && lines.size() < kCardColumnCount) lines.push_back(file.readLine());
-    } catch (const RuntimeError&) {
-        return;  // unreadable: the headings keep their places
-    }
-    for (std::size_t k = 0; k < lines.size(); ++k)
-        if (const std::optional<Twips> left = headingPosition(lines[k]))
-            headings[static_cast<int>(k)].setLeft(*left);
+void writeHeadingPositions(const ControlArray<Label>& headings) {
+    HeadingPositions lefts{};
+    for (int k = 0; k < kCardColumnCount; ++k)
+        lefts[static_cast<std::size_t>(k)] = headings[k].left();
+    writeHeadingFile(headingFilePath(programFolder()), lefts);
+}
+
+void sortCardList(Form& form, std::vector<std::string>& lines, int field,
+                  const std::function<void()>& refill) {
+    PointerWhile hourglass(form, MousePointer::Hourglass);
+    sortCardLines(lines, field);
+    refill();
 }

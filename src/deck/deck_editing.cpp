@@ -8,12 +8,13 @@
 #include "deck/deck_list.h"
 #include "deck/deck_strength.h"
 #include "deck/frmDeckbuilder.h"
+#include "deck/group_options.h"
 #include "platform/text.h"
 
 using namespace platform;
 
 void frmDeckbuilder::subFuelleDeckliste(int intFilter) {
-    const int group = selectedGroup(optDeck, intFilter);
+    const int group = checkedGroup(optDeck, intFilter);
     Label* counts[kKartengruppen] = {&Label25, &Label26, &Label27, &Label28,
                                      &Label29, &Label30, &Label31};
     if (isEmptyDeck(arrDeck)) {

@@ -4,28 +4,14 @@
 #include "deck/card_columns.h"
 #include "deck/card_groups.h"
 #include "deck/card_row.h"
-#include "deck/card_sort.h"
 #include "deck/column_headings.h"
+#include "deck/frmDeckDetailInfo.h"
+#include "deck/frmMover.h"
+#include "deck/group_options.h"
 #include "platform/filesystem.h"
 #include "platform/text.h"
 
 using namespace platform;
-
-namespace {
-
-// The window's mouse pointer for as long as it lives, then the default one.
-class PointerWhile {
-  public:
-    PointerWhile(Form& form, MousePointer pointer) : form_(form) { form_.setMousePointer(pointer); }
-    ~PointerWhile() { form_.setMousePointer(MousePointer::Default); }
-    PointerWhile(const PointerWhile&) = delete;
-    PointerWhile& operator=(const PointerWhile&) = delete;
-
-  private:
-    Form& form_;
-};
-
-}  // namespace
 
 void frmDeckbuilder::Form_Load() {
     bolTeammitglied = false;
@@ -69,16 +55,8 @@ void frmDeckbuilder::lblueberschrifft_Click(int Index) {
 }
 
 void frmDeckbuilder::subSortiereKartenliste(int intFeld) {
-    PointerWhile hourglass(*this, MousePointer::Hourglass);
-    sortCardLines(arrKarten, intFeld);
-    subFuelleKartenliste(selectedGroup(optKarten, 0));
-}
-
-int frmDeckbuilder::selectedGroup(const ControlArray<OptionButton>& options, int none) {
-    int group = none;
-    for (int index = 0; index < kKartengruppen; ++index)
-        if (options[index].value()) group = index;
-    return group;
+    sortCardList(*this, arrKarten, intFeld,
+                 [this] { subFuelleKartenliste(checkedGroup(optKarten, 0)); });
 }
 
 void frmDeckbuilder::lstKartenliste_Click() {
@@ -106,4 +84,16 @@ const std::string& frmDeckbuilder::cardLineOrFirst(std::string_view id) const {
 
 void frmDeckbuilder::cmdExit_Click() {
     if (msgBox("Sind sie sicher?", MsgButtons::YesNo) == MsgResult::Yes) unload();
+}
+
+// Shows the whole deck, lets what is pending run, then opens the detail view,
+// which reads the deck list when it loads.
+void frmDeckbuilder::cmdDetailInfo_Click() {
+    optDeck[0].setValue(true);
+    doEvents();
+    frmDeckDetailInfo::instance().show();
+}
+
+void frmDeckbuilder::Command3_Click() {
+    frmMover::instance().show();
 }

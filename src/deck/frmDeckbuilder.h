@@ -70,6 +70,8 @@ class frmDeckbuilder : public platform::GlobalForm<frmDeckbuilder> {
     void cmdNeu_Click();
     void cmdSpeichern_Click();
     void cmdLaden_Click();
+    void cmdDetailInfo_Click();
+    void Command3_Click();  // "&M": the heading tool
 
     // --- controls, in focus order ---
     platform::Label Label5{*this, "Label5"};
@@ -141,9 +143,6 @@ class frmDeckbuilder : public platform::GlobalForm<frmDeckbuilder> {
     void wireHandlers();
 
     CardPanel cardPanel();
-    // The group of the last option that is on; `none` when no option is.
-    static int selectedGroup(const platform::ControlArray<platform::OptionButton>& options,
-                             int none);
     // Reads the catalogue into arrKarten and lists every card.
     void subLeseKartenliste();
     // Shows the card of the list's selected row in the panel; nothing without one.

@@ -5,6 +5,8 @@
 #include "deck/card_groups.h"
 #include "deck/column_headings.h"
 #include "deck/frmDeckbuilder.h"
+#include "deck/group_options.h"
+#include "platform/forms/placement.h"
 #include "platform/text.h"
 
 using namespace platform;
@@ -113,10 +115,7 @@ void frmDeckbuilder::designDeckFrame() {
 // The catalogue list with its group filter and column headings.
 void frmDeckbuilder::designCatalogueFrame() {
     design(Frame3, "Kartenliste", nullptr, 30, 4740, 13575, 3885);
-    for (int group = 0; group < kKartengruppen; ++group)
-        design(optKarten.add(group), kKartengruppeCaptions[group], &Frame3, 120 + group * 1290, 270,
-               1230, 255);
-    optKarten[0].setValue(true);
+    designGroupOptionRow(optKarten, Frame3, 120, 270);
     design(Command2, "Karte in aktuelles Deck aufnehmen", &Frame3, 9660, 210, 3855, 375);
     designColumnHeadings(lblueberschrifft, Frame3, kHeadingLefts, kHeadingTop);
     lstKartenliste.setFont(kListFont);
@@ -140,15 +139,9 @@ void frmDeckbuilder::setFocusOrder() {
     for (int group = 0; group < kKartengruppen; ++group) order.push_back(&optKarten[group]);
     order.insert(order.end(), {&Command2, &lstKartenliste, &cmdNeu, &cmdLaden, &cmdSpeichern,
                                &cmdExit, &Command3});
-    int next = 0;
-    for (Control* control : order) control->setTabIndex(next++);
-    // The other controls are no stops of the focus order (the card picture
-    // takes the focus only by a click); they follow, in declaration order.
-    for (Control* control : controls())
-        if (std::find(order.begin(), order.end(), control) == order.end()) {
-            control->setTabIndex(next++);
-            control->setTabStop(false);
-        }
+    // The other controls (the card picture takes the focus only by a click)
+    // are no stops of the focus order.
+    platform::setFocusOrder(*this, order);
 }
 
 void frmDeckbuilder::wireHandlers() {
@@ -166,4 +159,6 @@ void frmDeckbuilder::wireHandlers() {
     cmdNeu.onClick = [this] { cmdNeu_Click(); };
     cmdSpeichern.onClick = [this] { cmdSpeichern_Click(); };
     cmdLaden.onClick = [this] { cmdLaden_Click(); };
+    cmdDetailInfo.onClick = [this] { cmdDetailInfo_Click(); };
+    Command3.onClick = [this] { Command3_Click(); };
 }

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "platform/filesystem.h"
+#include "platform/open_file.h"
 #include "platform/runtime_error.h"
 #include "platform/text.h"
 
@@ -42,6 +43,8 @@ bool isDenial(int error) {
 [[noreturn]] void raiseSystemError(int error) {
     if (error == ENOSPC || error == EDQUOT) raiseError(err::DiskFull);
     if (isDenial(error)) raiseError(err::PermissionDenied);
+    // The folder went away while the save ran.
+    if (error == ENOENT || error == ENOTDIR) raiseError(err::PathNotFound);
     raiseError(err::PathFileAccess);
 }
 
@@ -89,14 +92,24 @@ std::string quoted(const fs::path& path) {
     raiseError(err::PermissionDenied, std::move(description));
 }
 
+// A hold on the folder that follows it when it is moved or renamed.
+int openFolder(const fs::path& folder) {
+    const int handle = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) raiseSystemError(errno);
+    return handle;
+}
+
 // A new hidden file beside the target, short enough for any target name.
-// Removed again unless it took the target's place.
+// Removed again unless it took the target's place, also when its folder was
+// moved meanwhile.
 class TemporaryFile {
   public:
-    TemporaryFile(const fs::path& folder, const fs::path& target, bool targetExists) {
+    TemporaryFile(const fs::path& folder, const fs::path& target, bool targetExists)
+        : folder_(openFolder(folder)) {
         const std::string stem = ".quelmark-" + std::to_string(::getpid()) + "-";
         for (int attempt = 0; attempt < kMostTemporaryNamesTried; ++attempt) {
-            path_ = folder / (stem + std::to_string(attempt) + ".tmp");
+            name_ = stem + std::to_string(attempt) + ".tmp";
+            path_ = folder / name_;
             file_ = calls().createNew(path_.c_str());
             if (file_ >= 0) return;
             if (errno == EEXIST) continue;
@@ -107,7 +120,7 @@ class TemporaryFile {
     }
     ~TemporaryFile() {
         if (file_ >= 0) ::close(file_);
-        if (!moved_) ::unlink(path_.c_str());
+        if (!moved_) ::unlinkat(folder_.get(), name_.c_str(), 0);
     }
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
@@ -135,6 +148,8 @@ class TemporaryFile {
     }
 
   private:
+    OpenFile folder_;
+    std::string name_;
     fs::path path_;
     int file_ = -1;
     bool moved_ = false;

@@ -16,7 +16,8 @@ namespace platform {
 
 // Replaces the file at the path ("/" separated, Windows-1252) with the bytes.
 // On failure it raises the run-time error that stopped it, with the old file
-// as it was and no temporary file left behind: 76 for a missing folder, 75 for
+// as it was and no temporary file left behind, also in a folder that was moved
+// while the save ran: 76 for a missing folder or one that vanishes, 75 for
 // a target that is a folder or no ordinary file, 70 when writing is denied
 // (a folder in which no file may be created is named in the description), 61
 // when the disk is full, 75 for any other failure.

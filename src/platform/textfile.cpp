@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "platform/filesystem.h"
+#include "platform/open_file.h"
 #include "platform/runtime_error.h"
 
 namespace platform {
@@ -40,19 +41,6 @@ bool folderExists(const fs::path& file) {
             raiseError(err::PathFileAccess);
     }
 }
-
-// Closes a descriptor when the read ends, however it ends.
-class OpenFile {
-  public:
-    explicit OpenFile(int descriptor) : descriptor_(descriptor) {}
-    ~OpenFile() { ::close(descriptor_); }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    int get() const { return descriptor_; }
-
-  private:
-    int descriptor_;
-};
 
 // Only an ordinary file is read: a folder, a pipe or a device is refused
 // before anything is read from it. The open does not wait for a pipe's writer.

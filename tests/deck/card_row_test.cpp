@@ -224,3 +224,40 @@ TEST(CardGroups, EachGroupHoldsTheTypesOfItsRow) {
     for (int16_t type : {-32768, -1, 0, 1, 17, 32767}) EXPECT_TRUE(fctKarteInGruppe(0, type));
     EXPECT_EQ(std::string(kKartengruppeCaptions[2]), "D&&DN");
 }
+
+// The detail view shows every card of a deck: where the catalogue list leaves
+// a line out, its row shows an empty column for each field it lacks and each
+// code that is no number, so the other columns keep their places.
+TEST(CardRow, TheRowWithBlanksShowsEveryLine) {
+    struct BlankCase {
+        const char* what;
+        std::string line;
+        std::vector<std::string> columns;
+    };
+    std::vector<std::string> noCodes = baseColumns();
+    for (int column : {2, 3, 4, 6, 8, 10}) noCodes[column] = "";
+    const std::string empty20(20, ' ');
+    const BlankCase cases[] = {
+        {"a line of five fields",
+         "1001\t1\t1\t1\tKurz",
+         {"1001", "Kurz                ", "A1", "Einmal.", "", "", "", "", "", "", "", "", "", ""}},
+        {"codes that are no number",
+         TestCard("1001", "Held")
+             .set(2, "x")
+             .set(3, "")
+             .set(5, "?")
+             .set(8, "a")
+             .set(10, " ")
+             .set(12, "-"),
+         noCodes},
+        {"an empty line", "", {"", empty20, "", "", "", "", "", "", "", "", "", "", "", ""}},
+    };
+    for (const BlankCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(cardListRow(c.line).has_value());
+        EXPECT_EQ(cardListRowOrBlanks(c.line), joined(c.columns));
+    }
+    // A line the catalogue list shows gets the same row, left-out colours included.
+    for (const TestCard& card : {TestCard("1001", "Held"), TestCard("1002", "Ohne").set(8, "0")})
+        EXPECT_EQ(cardListRowOrBlanks(card.line()), rowOf(card));
+}

@@ -7,8 +7,11 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
+#include "deck/frmDeckDetailInfo.h"
 #include "deck/frmDeckbuilder.h"
+#include "deck/frmMover.h"
 #include "front_end_fixture.h"
 #include "platform/encoding.h"
 #include "platform/text.h"
@@ -230,4 +233,89 @@ TEST_F(DeckBuilderTest, BuildADeckByDoubleClicksSaveItAndLoadItAgain) {
     EXPECT_EQ(figures(), built);
     EXPECT_EQ(widget<QLineEdit>(deck.txtName)->text(), "Quellhüter");
     EXPECT_EQ(messages.shown().size(), 1u);
+}
+
+// "Deck Detailinfo" opens the view inside the main window with the deck's
+// statistic, and a heading sorts its rows; Alt+M opens the heading tool as a
+// window of its own, "->" moves a heading, "Speichern" stores it, and the next
+// deck builder places the heading there.
+TEST_F(DeckBuilderTest, DetailViewAndHeadingTool) {
+    ASSERT_NO_FATAL_FAILURE(openFromTheMenu());
+    const std::vector<std::string> deckIds = {"1024", "1001", "1007", "1024"};
+    for (const std::string& id : deckIds) doubleClickCard(list(), id);
+    userinput::click(widget(deck.cmdDetailInfo));
+
+    frmDeckDetailInfo& view = frmDeckDetailInfo::instance();
+    ASSERT_TRUE(view.isVisible());
+    auto* viewWindow = qobject_cast<QMdiSubWindow*>(frontEnd->windowOf(view));
+    ASSERT_NE(viewWindow, nullptr) << "a child of the main window";
+    EXPECT_EQ(viewWindow->windowTitle(), "Deck Detailinfo");
+    EXPECT_EQ(viewWindow->minimumSize(), viewWindow->maximumSize()) << "a fixed border";
+    EXPECT_FALSE(viewWindow->windowFlags() &
+                 (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+
+    // Each distinct card counts once for its kind: element k - 1 for kind k, 20 for kind 0.
+    std::vector<int> expected(21, 0);
+    std::vector<demo::Card> inDeck;
+    for (const demo::Card& card : cards)
+        if (std::find(deckIds.begin(), deckIds.end(), std::to_string(card.number)) !=
+            deckIds.end()) {
+            ++expected[card.kind == 0 ? 20 : card.kind - 1];
+            inDeck.push_back(card);
+        }
+    ASSERT_EQ(inDeck.size(), 3u);
+    for (int k = 0; k <= 20; ++k)
+        EXPECT_EQ(widget<QLabel>(view.lblAnzahlGeschlecht[k])->text(),
+                  QString::number(expected[static_cast<std::size_t>(k)]))
+            << "element " << k;
+
+    // "Name" sorts the rows by the cards' names, copies together.
+    auto* viewList = widget<QListView>(view.lstKartenliste);
+    ASSERT_EQ(viewList->model()->rowCount(), 4);
+    userinput::click(widget(view.lblueberschrifft[1]));
+    std::stable_sort(inDeck.begin(), inDeck.end(),
+                     [](const demo::Card& a, const demo::Card& b) { return a.name < b.name; });
+    std::vector<std::string> sorted;
+    for (const demo::Card& card : inDeck)
+        for (int copy = 0; copy < (card.number == 1024 ? 2 : 1); ++copy)
+            sorted.push_back(std::to_string(card.number));
+    std::vector<std::string> shown;
+    for (int row = 0; row < viewList->model()->rowCount(); ++row)
+        shown.push_back(
+            fromQString(viewList->model()->index(row, 0).data().toString()).substr(0, 4));
+    EXPECT_EQ(shown, sorted);
+
+    // Alt+M in the deck builder.
+    userinput::click(widget(deck.lblDeckstaerke));
+    ASSERT_TRUE(userinput::waitUntilActive(frontEnd->windowOf(deck)));
+    deck.lstDeck.setFocus();
+    userinput::pressKey(Qt::Key_M, Qt::AltModifier);
+    userinput::wait(300);  // the button's animated click
+    frmMover& mover = frmMover::instance();
+    ASSERT_TRUE(mover.isVisible());
+    QWidget* moverWindow = frontEnd->windowOf(mover);
+    ASSERT_NE(moverWindow, nullptr);
+    EXPECT_TRUE(moverWindow->isWindow());
+    EXPECT_EQ(qobject_cast<QMdiSubWindow*>(moverWindow), nullptr) << "outside the main window";
+    EXPECT_EQ(moverWindow->windowTitle(), "Mover");
+    EXPECT_NE(moverWindow->minimumSize(), moverWindow->maximumSize()) << "a sizable border";
+
+    // "->" three times moves "Nummer" by 30 twips, two pixels.
+    QWidget* nummer = widget(deck.lblueberschrifft[0]);
+    const int x = nummer->x();
+    for (int press = 0; press < 3; ++press) userinput::click(widget(mover.Command3));
+    EXPECT_EQ(deck.lblueberschrifft[0].left(), 90);
+    EXPECT_EQ(nummer->x(), x + 2);
+    EXPECT_EQ(widget(view.lblueberschrifft[0])->x(), qtfront::toPixels(105)) << "the view's stay";
+    userinput::click(widget(mover.Command4));
+    EXPECT_TRUE(folder.read("ueberschrift.txt").starts_with(" 90\r\n 840\r\n"));
+
+    // A new deck builder places the heading where it was stored.
+    messages.answer(MsgResult::Yes);
+    userinput::click(widget(deck.cmdExit));
+    ASSERT_FALSE(deck.isLoaded());
+    ASSERT_NO_FATAL_FAILURE(openFromTheMenu());
+    EXPECT_EQ(deck.lblueberschrifft[0].left(), 90);
+    EXPECT_EQ(widget(deck.lblueberschrifft[0])->x(), x + 2);
+    EXPECT_TRUE(moverWindow->isVisible()) << "the tool stays open";
 }

@@ -2,8 +2,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
+#include <utility>
 
 namespace harness {
 
@@ -20,36 +22,52 @@ FileSizeLimit::~FileSizeLimit() {
     std::signal(SIGXFSZ, savedHandler_);
 }
 
-FailingSaveCall::FailingSaveCall(Call call, int error) : call_(call), error_(error) {
+SaveCallsInTest::SaveCallsInTest() {
     platform::setSaveSystemCalls(this);
 }
 
-FailingSaveCall::~FailingSaveCall() {
+SaveCallsInTest::~SaveCallsInTest() {
     platform::setSaveSystemCalls(nullptr);
 }
 
-bool FailingSaveCall::fails(Call call) const {
-    if (call != call_) return false;
-    errno = error_;
-    return true;
+AtSaveCall::AtSaveCall(Call call, std::function<int()> action)
+    : call_(call), action_(std::move(action)) {}
+
+bool AtSaveCall::proceeds(Call call) {
+    if (call != call_) return true;
+    const int error = action_();
+    if (error == 0) return true;
+    errno = error;
+    return false;
 }
 
-int FailingSaveCall::createNew(const char* path) {
-    return fails(Call::CreateNew) ? -1 : SaveSystemCalls::createNew(path);
+int AtSaveCall::createNew(const char* path) {
+    return proceeds(Call::CreateNew) ? SaveSystemCalls::createNew(path) : -1;
 }
-ssize_t FailingSaveCall::write(int file, const void* data, std::size_t size) {
-    return fails(Call::Write) ? -1 : SaveSystemCalls::write(file, data, size);
+ssize_t AtSaveCall::write(int file, const void* data, std::size_t size) {
+    return proceeds(Call::Write) ? SaveSystemCalls::write(file, data, size) : -1;
 }
-int FailingSaveCall::sync(int file) {
-    return fails(Call::Sync) ? -1 : SaveSystemCalls::sync(file);
+int AtSaveCall::sync(int file) {
+    return proceeds(Call::Sync) ? SaveSystemCalls::sync(file) : -1;
 }
 // A close that fails has still released the file, as the system's own does.
-int FailingSaveCall::close(int file) {
+int AtSaveCall::close(int file) {
+    const bool proceeding = proceeds(Call::Close);
     const int closed = SaveSystemCalls::close(file);
-    return fails(Call::Close) ? -1 : closed;
+    return proceeding ? closed : -1;
 }
-int FailingSaveCall::rename(const char* from, const char* to) {
-    return fails(Call::Rename) ? -1 : SaveSystemCalls::rename(from, to);
+int AtSaveCall::rename(const char* from, const char* to) {
+    return proceeds(Call::Rename) ? SaveSystemCalls::rename(from, to) : -1;
+}
+
+ssize_t FullDisk::write(int file, const void* data, std::size_t size) {
+    if (free_ == 0) {
+        errno = ENOSPC;
+        return -1;
+    }
+    const ssize_t written = SaveSystemCalls::write(file, data, std::min(size, free_));
+    if (written > 0) free_ -= static_cast<std::size_t>(written);
+    return written;
 }
 
 }  // namespace harness

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "deck/card_panel.h"
+#include "platform/forms/application.h"
+#include "platform/forms/control_array.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/list_controls.h"
+
+// The deck detail view: the cards of the deck builder's deck as a card list
+// with the catalogue's columns, group filter and column sort, the card panel
+// and the number of cards of each kind. It reads the deck list and the
+// catalogue when it loads and never changes the deck.
+class frmDeckDetailInfo : public platform::GlobalForm<frmDeckDetailInfo> {
+  public:
+    frmDeckDetailInfo();
+
+    // The catalogue lines of the cards that stood in the deck list when the
+    // view loaded, one per catalogue line, in catalogue order until a column
+    // sort reorders them. Holds one empty line when no card qualified.
+    std::vector<std::string> arrDeckKarten{""};
+
+    // --- event handlers ---
+    void Form_Load() override;
+    void optKarten_Click(int Index);
+    void lblueberschrifft_Click(int Index);
+    void lstKartenliste_Click();
+    void cmdExit_Click();
+
+    // --- controls ---
+    platform::Frame Frame3{*this, "Frame3"};
+    platform::ControlArray<platform::Label> lblueberschrifft{*this, "lblueberschrifft"};
+    platform::ListBox lstKartenliste{*this, "lstKartenliste"};
+    platform::ControlArray<platform::OptionButton> optKarten{*this, "optKarten"};
+
+    // the card panel
+    platform::Frame Frame2{*this, "Frame2"};
+    platform::PictureBox picKarte{*this, "picKarte"};
+    platform::Label Label32{*this, "Label32"};
+    platform::Label lblNummer{*this, "lblNummer"};
+    platform::Label Label33{*this, "Label33"};
+    platform::Label lblName{*this, "lblName"};
+    platform::Label Label34{*this, "Label34"};
+    platform::Label lblBeschreibung{*this, "lblBeschreibung"};
+    platform::Label Label35{*this, "Label35"};
+    platform::Label lblGFBeschreibung{*this, "lblGFBeschreibung"};
+    platform::Label Label37{*this, "Label37"};
+    platform::Label lblSFBeschreibung{*this, "lblSFBeschreibung"};
+    platform::Label Label36{*this, "Label36"};
+    platform::Label lblSpezial{*this, "lblSpezial"};
+
+    // the statistic: element k - 1 counts kind k (1 to 20), element 20 kind 0
+    platform::Frame Frame1{*this, "Frame1"};
+    platform::Label Label1{*this, "Label1"};
+    platform::ControlArray<platform::Label> Label2{*this, "Label2"};
+    platform::ControlArray<platform::Label> lblAnzahlGeschlecht{*this, "lblAnzahlGeschlecht"};
+
+    platform::CommandButton cmdExit{*this, "cmdExit"};
+
+  private:
+    // --- design ---
+    void designDeckFrame();
+    void designStatisticFrame();
+    CardPanel cardPanel();
+
+    // Reads the catalogue's lines of the deck list's cards into arrDeckKarten
+    // and lists the deck.
+    void subLeseDeckKarten();
+    // Whether the card id that begins the text is the id of a deck list row
+    // that subLeseDeckKarten found.
+    bool fctKarteImDeck(std::string_view strID) const;
+    // Lists the deck list's rows of one card group with their stored lines'
+    // columns: in the deck list's order, or once a column sort has run, in the
+    // order of the sorted lines with each card's copies together.
+    void subFuelleDetailliste(int intFilter);
+    // The index of the first stored line of the card; 0 when none has it.
+    int fctFindeDeckKarte(std::string_view strID) const;
+    // Sorts arrDeckKarten by a card-line field and lists it for the checked group.
+    void subSortiereDeckKarten(int intFeld);
+    // The count of each kind among the stored lines.
+    void subZeigeStatistik();
+
+    // The card ids that the deck list's rows begin with, as read when the view loaded.
+    std::unordered_set<std::string> deckIds_;
+    // Whether a column sort has ordered the list since the view loaded.
+    bool bolSortiert_ = false;
+};
