@@ -17,6 +17,7 @@
 
 #include "adventure/adventure_file.h"
 #include "adventure/frmAbenteuerbuilder.h"
+#include "counted_messages.h"
 #include "fuzz_support.h"
 #include "platform/forms/application.h"
 #include "platform/text.h"
@@ -27,22 +28,13 @@ namespace {
 
 using fuzz::check;
 
-class CountMessages : public platform::MessageBoxHost {
-  public:
-    platform::MsgResult show(const platform::MessageBoxRequest&) override {
-        ++shown;
-        return platform::MsgResult::OK;
-    }
-    int shown = 0;
-};
-
 class ChosenFile : public platform::FileDialogHost {
   public:
     std::optional<std::string> show(const platform::FileDialogRequest&) override { return path; }
     std::string path;
 };
 
-CountMessages messages;
+bench::CountedMessages messages;
 ChosenFile dialog;
 
 frmAbenteuerbuilder& openEditor() {
