@@ -1,6 +1,5 @@
 #include "deck/deck_file.h"
 
-#include <algorithm>
 #include <array>
 #include <optional>
 #include <unordered_map>
@@ -21,6 +20,7 @@ constexpr std::size_t kHeaderValuesRead = 5;  // the marker line is not looked a
 constexpr std::string_view kMarker = "Rizurovare";
 constexpr std::size_t kShortestFirstLine = 2;
 constexpr std::size_t kShortestCountLine = 5;
+constexpr std::size_t kIdLength = 4;
 // A deck list shows at most as many rows as a 16-bit count holds.
 constexpr long kMostEntries = 32767;
 
@@ -154,7 +154,8 @@ DeckFileRead parseDeckFile(std::string_view bytes) {
         if (position >= bytes.size()) return notADeck;
         line = nextTextLine(bytes, position);
     }
-    if (headerLines[0].size() < kShortestFirstLine) return notADeck;
+    // A deck saved with an empty id has the TAB alone on its first line.
+    if (headerLines[0].size() < kShortestFirstLine && headerLines[0] != "\t") return notADeck;
     std::array<std::string*, kHeaderValuesRead> values = {&read.header.id, &read.header.name,
                                                           &read.header.description,
                                                           &read.header.use, &read.header.mode};
@@ -170,8 +171,11 @@ DeckFileRead parseDeckFile(std::string_view bytes) {
         if (line.size() < kShortestCountLine) continue;
         const std::size_t tab = line.find('\t');
         if (tab == std::string_view::npos) return notADeck;
+        // An id of fewer than four characters names no card (a catalogue line
+        // with a shorter number is saved as such a line, TAB, TAB, count).
+        if (tab < kIdLength) continue;
         const std::string_view count = fieldOne(line, tab);
-        DeckFileCard card{std::string(line.substr(0, std::min<std::size_t>(tab, 4))), false, 1};
+        DeckFileCard card{std::string(line.substr(0, kIdLength)), false, 1};
         if (isLeaderCount(count)) {
             card.leader = true;
         } else {

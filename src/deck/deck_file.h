@@ -68,12 +68,13 @@ struct DeckFileRead {
     std::vector<DeckFileCard> cards;
 };
 
-// A file that is not a deck: the first line shorter than 2 characters, an end
-// within the six header lines, one of the header lines 1 to 5 without a TAB, a
-// count line of 5 characters or more without a TAB, a count that is neither
-// "A"/"a" nor a number, a count beyond 16 bits, or more copies in all than a
-// deck list can show (32,767). Count lines shorter than 5 characters are
-// skipped.
+// A file that is not a deck: the first line shorter than 2 characters (but
+// the TAB alone, a deck saved with an empty id, is one), an end within the six
+// header lines, one of the header lines 1 to 5 without a TAB, a count line of
+// 5 characters or more without a TAB, a count that is neither "A"/"a" nor a
+// number, a count beyond 16 bits, or more copies in all than a deck list can
+// show (32,767). Count lines shorter than 5 characters, and those whose id
+// (before the TAB) is shorter than 4, are skipped.
 DeckFileRead parseDeckFile(std::string_view bytes);
 // Reads the file and parses it; raises the run-time error of a file that
 // cannot be read.

@@ -45,6 +45,36 @@ TEST_F(DeckRoundTrip, TheDeckComesBackLeaderFirstAndGroupedByCard) {
     EXPECT_EQ(deck.cboModus.text(), "adv");
 }
 
+// Header values come back without blanks at their ends; an id that is empty
+// once trimmed is written as a first line of the TAB alone, and loads again.
+TEST_F(DeckRoundTrip, HeaderValuesComeBackTrimmedAnEmptyIdIncluded) {
+    struct Case {
+        const char* id;
+        const char* name;
+        const char* loadedId;
+        const char* loadedName;
+    };
+    const Case cases[] = {
+        {" 42 ", " Sumpf ", "42", "Sumpf"},
+        {"", "Ohne Nummer", "", "Ohne Nummer"},
+        {"   ", "", "", ""},
+    };
+    addLeader("1001");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        type(deck.txtID, c.id);
+        type(deck.txtName, c.name);
+        saveAs(folder.path("deck.dec"));
+        type(deck.txtID, "1");
+        type(deck.txtName, "Anderes");
+        loadFrom(folder.path("deck.dec"));
+        EXPECT_TRUE(messages.shown().empty());
+        EXPECT_EQ(deck.txtID.text(), c.loadedId);
+        EXPECT_EQ(deck.txtName.text(), c.loadedName);
+        EXPECT_EQ(deck.arrDeck, Entries{"1001A;\tKarte 1001"});
+    }
+}
+
 // Every entry the user has comes back: copies of the leader's card, cards the
 // catalogue lacks, and cards whose id the catalogue holds twice, once each.
 TEST_F(DeckRoundTrip, NoEntryIsLostOrDoubled) {
