@@ -70,7 +70,8 @@ TEST_F(LoadingADeck, UseAndModeCompareExactly) {
 }
 
 // "A" or "a" is a leader; a number n gives (n - 1) rounded half to even, plus
-// one, copies; lines of fewer than 5 characters are skipped.
+// one, copies; lines of fewer than 5 characters, and lines whose id has fewer
+// than four, are skipped.
 TEST_F(LoadingADeck, CountsGiveLeadersAndRoundedNumbersOfCopies) {
     struct Case {
         const char* line;
@@ -92,6 +93,10 @@ TEST_F(LoadingADeck, CountsGiveLeadersAndRoundedNumbersOfCopies) {
         {"1003\t-2", {""}},
         {"1\t2", {""}},
         {"10030\t2", {copy, copy}},  // the id is the first four characters
+        // An id of fewer than four characters names no card; a catalogue line
+        // with a three-digit number is saved so ("123", TAB, TAB, count).
+        {"3\t0100", {""}},
+        {"123\t\t0", {""}},
     };
     for (const Case& c : cases) {
         loadFile("d.dec", fileOf(withCards(header("1", "Deck"), {c.line})));
