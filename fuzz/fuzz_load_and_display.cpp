@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,14 +27,8 @@ namespace {
 
 using fuzz::check;
 
-class ChosenFile : public platform::FileDialogHost {
-  public:
-    std::optional<std::string> show(const platform::FileDialogRequest&) override { return path; }
-    std::string path;
-};
-
 bench::CountedMessages messages;
-ChosenFile dialog;
+fuzz::ChosenFile dialog;
 
 frmAbenteuerbuilder& openEditor() {
     static frmAbenteuerbuilder& editor = [&]() -> frmAbenteuerbuilder& {

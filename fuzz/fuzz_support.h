@@ -1,14 +1,17 @@
 #pragma once
 
 // What the fuzz targets share: a failed check stops the run with a message,
-// and a temporary program folder lives as long as the process.
+// a temporary program folder lives as long as the process, and the windows'
+// file dialogs answer with the path a target chose.
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/forms/hosts.h"
 #include "support/temp_program_folder.h"
 
 namespace fuzz {
@@ -29,5 +32,12 @@ inline harness::TempProgramFolder& programFolder() {
     static harness::TempProgramFolder folder;
     return folder;
 }
+
+// A file dialog that always answers with the path last chosen.
+class ChosenFile : public platform::FileDialogHost {
+  public:
+    std::optional<std::string> show(const platform::FileDialogRequest&) override { return path; }
+    std::string path;
+};
 
 }  // namespace fuzz
