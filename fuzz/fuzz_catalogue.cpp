@@ -22,7 +22,6 @@
 #include <string_view>
 #include <vector>
 
-#include "counted_messages.h"
 #include "deck/card_catalogue.h"
 #include "deck/card_line.h"
 #include "deck/card_panel.h"
@@ -34,6 +33,7 @@
 #include "platform/textfile.h"
 #include "shell/modMain.h"
 #include "support/driver.h"
+#include "window_hosts.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ class TaggedPictures : public platform::PictureDecoder {
     }
 };
 
-bench::CountedMessages messages;
+bench::CountedMessages& messages = fuzz::windowHosts().messages;
 TaggedPictures pictures;
 
 // Card 1001 has a picture, card 1002 a broken one; no other card has any.
@@ -59,7 +59,6 @@ frmDeckbuilder& deckBuilder() {
         folder.write("Karten/karte_1001.jpg", "BILD");
         folder.write("Karten/karte_1002.jpg", "kein Bild");
         platform::Application& app = platform::Application::get();
-        app.setMessageBoxHost(&messages);
         app.setPictureDecoder(&pictures);
         return frmDeckbuilder::instance();
     }();

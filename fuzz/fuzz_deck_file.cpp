@@ -17,24 +17,23 @@
 #include <string_view>
 #include <vector>
 
-#include "counted_messages.h"
 #include "deck/card_line.h"
 #include "deck/deck_entries.h"
 #include "deck/deck_file.h"
 #include "deck/frmDeckbuilder.h"
 #include "fuzz_support.h"
 #include "platform/filesystem.h"
-#include "platform/forms/application.h"
 #include "platform/text.h"
 #include "shell/modMain.h"
 #include "support/driver.h"
+#include "window_hosts.h"
 
 namespace {
 
 using fuzz::check;
 
-bench::CountedMessages messages;
-fuzz::ChosenFile dialog;
+bench::CountedMessages& messages = fuzz::windowHosts().messages;
+fuzz::ChosenFile& dialog = fuzz::windowHosts().dialog;
 
 // A complete card line: number, type, the codes at 1, the name in field 4.
 std::string cardLine(std::string_view number, int type, std::string_view name) {
@@ -58,9 +57,6 @@ frmDeckbuilder& deckBuilder() {
         folder.write("vorher.dec",
                      "\t777\r\n\tVorher\r\n\tDas Deck\ndavor\r\n\tgeg\r\n\tduell\r\n"
                      "\tRizurovare\r\n1001\tA\r\n2001\t2\r\n9999\t1\r\n");
-        platform::Application& app = platform::Application::get();
-        app.setMessageBoxHost(&messages);
-        app.setFileDialogHost(&dialog);
         frmDeckbuilder& builder = frmDeckbuilder::instance();
         builder.show();
         // Decks of mode "duell" are saved too, so that every accepted file is.

@@ -14,7 +14,6 @@
 #include <string_view>
 #include <vector>
 
-#include "counted_messages.h"
 #include "deck/card_columns.h"
 #include "deck/frmDeckDetailInfo.h"
 #include "deck/frmDeckbuilder.h"
@@ -22,16 +21,16 @@
 #include "deck/heading_file.h"
 #include "fuzz_support.h"
 #include "platform/convert.h"
-#include "platform/forms/application.h"
 #include "platform/textfile.h"
 #include "support/driver.h"
+#include "window_hosts.h"
 
 namespace {
 
 using fuzz::check;
 using Lefts = std::array<platform::Twips, kCardColumnCount>;
 
-bench::CountedMessages messages;
+bench::CountedMessages& messages = fuzz::windowHosts().messages;
 
 Lefts leftsOf(const platform::ControlArray<platform::Label>& headings) {
     Lefts lefts{};
@@ -49,7 +48,6 @@ struct DesignLefts {
 
 const DesignLefts& designLefts() {
     static const DesignLefts lefts = [] {
-        platform::Application::get().setMessageBoxHost(&messages);
         frmDeckbuilder& deck = frmDeckbuilder::instance();
         deck.show();
         harness::click(deck.cmdDetailInfo);

@@ -16,19 +16,18 @@
 
 #include "adventure/adventure_file.h"
 #include "adventure/frmAbenteuerbuilder.h"
-#include "counted_messages.h"
 #include "fuzz_support.h"
-#include "platform/forms/application.h"
 #include "platform/text.h"
 #include "shell/modMain.h"
 #include "support/driver.h"
+#include "window_hosts.h"
 
 namespace {
 
 using fuzz::check;
 
-bench::CountedMessages messages;
-fuzz::ChosenFile dialog;
+bench::CountedMessages& messages = fuzz::windowHosts().messages;
+fuzz::ChosenFile& dialog = fuzz::windowHosts().dialog;
 
 frmAbenteuerbuilder& openEditor() {
     static frmAbenteuerbuilder& editor = [&]() -> frmAbenteuerbuilder& {
@@ -48,9 +47,6 @@ frmAbenteuerbuilder& openEditor() {
               "Notizen davor"})
             previous += fctZeileUmwandeln(line) + "\r\n";
         folder.write("Spieldaten/Abenteuer/vorher.adv", previous);
-        platform::Application& app = platform::Application::get();
-        app.setMessageBoxHost(&messages);
-        app.setFileDialogHost(&dialog);
         frmAbenteuerbuilder::instance().show();
         return frmAbenteuerbuilder::instance();
     }();

@@ -12,26 +12,22 @@
 #include <string_view>
 #include <vector>
 
-#include "counted_messages.h"
 #include "fuzz_support.h"
-#include "platform/forms/application.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
 #include "preview/frmStati.h"
 #include "support/driver.h"
+#include "window_hosts.h"
 
 namespace {
 
 using fuzz::check;
 
-bench::CountedMessages messages;
-fuzz::ChosenFile dialog;
+bench::CountedMessages& messages = fuzz::windowHosts().messages;
+fuzz::ChosenFile& dialog = fuzz::windowHosts().dialog;
 
 frmStati& statusWindow() {
     static frmStati& window = []() -> frmStati& {
-        platform::Application& app = platform::Application::get();
-        app.setMessageBoxHost(&messages);
-        app.setFileDialogHost(&dialog);
         frmStati::instance().show();
         return frmStati::instance();
     }();

@@ -1,17 +1,14 @@
 #pragma once
 
 // What the fuzz targets share: a failed check stops the run with a message,
-// a temporary program folder lives as long as the process, and the windows'
-// file dialogs answer with the path a target chose.
+// and a temporary program folder lives as long as the process.
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 #include <string>
 #include <string_view>
 
-#include "platform/forms/hosts.h"
 #include "support/temp_program_folder.h"
 
 namespace fuzz {
@@ -32,12 +29,5 @@ inline harness::TempProgramFolder& programFolder() {
     static harness::TempProgramFolder folder;
     return folder;
 }
-
-// A file dialog that always answers with the path last chosen.
-class ChosenFile : public platform::FileDialogHost {
-  public:
-    std::optional<std::string> show(const platform::FileDialogRequest&) override { return path; }
-    std::string path;
-};
 
 }  // namespace fuzz
