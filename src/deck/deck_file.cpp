@@ -102,10 +102,12 @@ std::string deckFileText(const DeckHeader& header, const std::vector<std::string
     std::unordered_map<std::string_view, CardTally> tally;
     const std::size_t entries = entryCount(deck);
     for (std::size_t i = 0; i < entries; ++i) ++tally[cardId(deck[i])].count;
+    std::optional<std::size_t> leaderEntry;
+    for (std::size_t i = 0; i < entries && !leaderEntry; ++i)
+        if (isLeader(deck[i])) leaderEntry = i;
     std::optional<std::string_view> leader;
-    for (std::size_t i = 0; i < entries && !leader; ++i)
-        if (isLeader(deck[i])) leader = cardId(deck[i]);
-    if (leader) {
+    if (leaderEntry) {
+        leader = cardId(deck[*leaderEntry]);
         appendLine(text, std::string(*leader) + "\tA");
         --tally[*leader].count;  // the leader line holds that copy
     }
@@ -126,7 +128,10 @@ std::string deckFileText(const DeckHeader& header, const std::vector<std::string
         }
         appendCountLine(text, id, firstLine ? counted.count : 0);
     }
+    // The cards the catalogue lacks, in the order of their first copy that the
+    // leader line does not hold, as a load gives them back.
     for (std::size_t i = 0; i < entries; ++i) {
+        if (i == leaderEntry) continue;
         const std::string_view id = cardId(deck[i]);
         CardTally& counted = tally[id];
         if (counted.written) continue;

@@ -41,7 +41,8 @@ bool isDeckFileName(std::string_view path);
 // counted on the first catalogue line of its id (later lines of the same id
 // get 0); the leader's card has no count line unless the deck holds plain
 // copies of it as well, which are counted there; cards the catalogue lacks
-// are counted after the catalogue's lines, in deck order.
+// are counted after the catalogue's lines, in the order of their first copy
+// that the leader line does not hold.
 std::string deckFileText(const DeckHeader& header, const std::vector<std::string>& catalogue,
                          const Deck& deck);
 // Replaces the file with the deck's text in one step: a failed save leaves the

@@ -76,7 +76,8 @@ TEST_F(DeckRoundTrip, HeaderValuesComeBackTrimmedAnEmptyIdIncluded) {
 }
 
 // Every entry the user has comes back: copies of the leader's card, cards the
-// catalogue lacks, and cards whose id the catalogue holds twice, once each.
+// catalogue lacks, and cards whose id the catalogue holds twice, once each;
+// and what comes back is saved as before.
 TEST_F(DeckRoundTrip, NoEntryIsLostOrDoubled) {
     struct Case {
         const char* what;
@@ -99,6 +100,10 @@ TEST_F(DeckRoundTrip, NoEntryIsLostOrDoubled) {
          {"9999A; Fremd", "9999;\tFremd", "1003;\tKarte 1003"},
          {"9999A;\t", c3, "9999;\t"},
          {"9999\tA", "1003\t1", "9999\t1"}},
+        {"a copy of a card the catalogue lacks before such a leader",
+         {"9998;\t", "9999A; Fremd", "9999;\tFremd"},
+         {"9999A;\t", "9998;\t", "9999;\t"},
+         {"9999\tA", "9998\t1", "9999\t1"}},
         {"a second leader comes back as a copy",
          {"1001A; Karte 1001", "1002A; Karte 1002"},
          {leader, "1002;\tKarte 1002"},
@@ -125,6 +130,9 @@ TEST_F(DeckRoundTrip, NoEntryIsLostOrDoubled) {
             start = end + 2;
         }
         EXPECT_EQ(countLines, c.countLines);
+        // What came back is saved with the same bytes.
+        saveAs(folder.path("again.dec"));
+        EXPECT_EQ(folder.read("again.dec"), bytes);
     }
 }
 
