@@ -38,7 +38,7 @@ void frmAbenteuerbuilder::cmdSpeichern_Click() {
         const std::string path = askForAdventureFile(CommonDialog1, FileDialogMode::Save);
         if (path.empty()) return;
         std::span<const typAbschnitt> sections;
-        if (arrAbschnitte) sections = *arrAbschnitte;
+        if (arrAbschnitte) sections = arrAbschnitte->records();
         // Notes that begin like a number would pass for a section line: they
         // are saved with an "a" in front, which the notes box shows from then on.
         const bool marked =
