@@ -15,6 +15,7 @@
 #include "platform/forms/application.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
+#include "shell/modMain.h"
 
 namespace {
 
@@ -147,6 +148,27 @@ void BM_Baseline_ReadFileBytes(benchmark::State& state) {
     reportFile(state);
 }
 BENCHMARK(BM_Baseline_ReadFileBytes)->Unit(benchmark::kMillisecond);
+
+// Baseline of the load: the same bytes read plainly, cut into lines at CR LF,
+// each line through the line transform and split at TAB into texts, which are
+// kept, as the load keeps every field.
+void BM_Baseline_ReadTransformSplit(benchmark::State& state) {
+    const std::string& path = setup().adventurePath;
+    for (auto _ : state) {
+        const std::string bytes = platform::readFileBytes(path);
+        std::vector<std::vector<std::string>> lines;
+        for (std::size_t start = 0; start < bytes.size();) {
+            std::size_t end = bytes.find("\r\n", start);
+            if (end == std::string::npos) end = bytes.size();
+            lines.push_back(platform::split(
+                fctZeileUmwandeln(std::string_view(bytes).substr(start, end - start)), "\t"));
+            start = end + 2;
+        }
+        benchmark::DoNotOptimize(lines.data());
+    }
+    reportFile(state);
+}
+BENCHMARK(BM_Baseline_ReadTransformSplit)->Unit(benchmark::kMillisecond);
 
 void BM_Baseline_WriteFileBytes(benchmark::State& state) {
     const std::string bytes = platform::readFileBytes(setup().adventurePath);

@@ -1,5 +1,6 @@
 #include "adventure/frmAbenteuerbuilder.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <optional>
@@ -111,11 +112,13 @@ void frmAbenteuerbuilder::subFuelleZiele() {
     if (arrAbschnitte)
         for (const typAbschnitt& section : *arrAbschnitte)
             targets.push_back(ListRow{cstr(static_cast<long long>(section.Nummer))});
-    std::vector<ListRow> weiter = targets;
-    weiter.insert(weiter.begin() + 1, ListRow{"Ende"});
     sortInListOrder(targets);
-    sortInListOrder(weiter);
-    cboWeiter.setRows(weiter);
+    // "Ende" goes after the rows equal to it, as if added after "0" and sorted
+    // with the numbers, which never equal it.
+    std::vector<ListRow> weiter = targets;
+    const ListRow ende{"Ende"};
+    weiter.insert(std::upper_bound(weiter.begin(), weiter.end(), ende, inListOrder), ende);
+    cboWeiter.setRows(std::move(weiter));
     for (ComboBox* box : {&cboA, &cboB, &cboC, &cboD}) box->setRows(targets);
 }
 

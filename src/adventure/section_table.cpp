@@ -10,6 +10,14 @@ int SectionTable::firstIndexOf(double number) const {
     const auto whole = static_cast<int32_t>(number);
     if (whole != number) return -1;
     if (!indexed_) {
+        // The first lookup after a change walks the records: a table changed
+        // for one look (a load showing its first section) does not repay an index.
+        if (!lookedUpSinceChange_) {
+            lookedUpSinceChange_ = true;
+            for (std::size_t index = 0; index < records_.size(); ++index)
+                if (records_[index].Nummer == whole) return static_cast<int>(index);
+            return -1;
+        }
         firstIndexOfNumber_.clear();
         firstIndexOfNumber_.reserve(records_.size());
         for (std::size_t index = 0; index < records_.size(); ++index)

@@ -30,13 +30,15 @@ class SectionTable {
     SectionTable(SectionTable&& other) noexcept
         : records_(std::move(other.records_)),
           firstIndexOfNumber_(std::move(other.firstIndexOfNumber_)),
-          indexed_(std::exchange(other.indexed_, false)) {
+          indexed_(std::exchange(other.indexed_, false)),
+          lookedUpSinceChange_(std::exchange(other.lookedUpSinceChange_, false)) {
         other.records_.clear();
     }
     SectionTable& operator=(SectionTable&& other) noexcept {
         records_ = std::move(other.records_);
         firstIndexOfNumber_ = std::move(other.firstIndexOfNumber_);
         indexed_ = std::exchange(other.indexed_, false);
+        lookedUpSinceChange_ = std::exchange(other.lookedUpSinceChange_, false);
         other.records_.clear();
         return *this;
     }
@@ -68,10 +70,11 @@ class SectionTable {
     }
 
   private:
-    void forgetIndex() { indexed_ = false; }
+    void forgetIndex() { indexed_ = lookedUpSinceChange_ = false; }
 
     std::vector<typAbschnitt> records_;
-    // Made by the first lookup after a change.
+    // Made by the second lookup after a change.
     mutable std::unordered_map<int32_t, int> firstIndexOfNumber_;
     mutable bool indexed_ = false;
+    mutable bool lookedUpSinceChange_ = false;
 };
