@@ -2,6 +2,7 @@
 // commands, beside reading and writing the same bytes plainly.
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -11,6 +12,7 @@
 
 #include "adventure/adventure_file.h"
 #include "adventure/frmAbenteuerbuilder.h"
+#include "bench_editor.h"
 #include "platform/filesystem.h"
 #include "platform/forms/application.h"
 #include "platform/text.h"
@@ -55,33 +57,6 @@ class BenchFolder {
     std::filesystem::path native_;
 };
 
-typAbschnitt benchSection(int index) {
-    const int number = 1000 + index;
-    const auto next = [&](int step) { return std::to_string(1000 + (index + step) % kSections); };
-    typAbschnitt s;
-    s.Nummer = number;
-    s.Ueberschrift = "Abschnitt " + std::to_string(number);
-    s.Story =
-        "Der Weg führt weiter durch den Düsterwald, vorbei an moosigen Steinen.\r\n"
-        "Irgendwo ruft ein Käuzchen. Du hältst inne und lauschst.\r\n"
-        "Was tust du?"_cp;
-    s.Flag = "0";
-    s.ZielA = next(1);
-    s.ZielB = next(2);
-    s.ZielC = next(3);
-    s.ZielD = "0";
-    s.ZielWeiter = index % 50 == 49 ? "Ende" : "0";
-    s.AuswahlA = "Weitergehen.";
-    s.AuswahlB = "Dem Ruf folgen.";
-    s.AuswahlC = "Umkehren.";
-    s.Belohnung1 = "1011";
-    s.Belohnung2 = "0";
-    s.Kommentar = "Messung " + std::to_string(index);
-    s.Script = "gold = true";
-    s.Endtyp = static_cast<int16_t>(index % 50 == 49 ? 1 : 0);
-    return s;
-}
-
 struct Setup {
     BenchFolder folder;
     BenchHosts hosts;
@@ -96,9 +71,7 @@ struct Setup {
         editor.txtAbenteuerName.setText("Die große Messung"_cp);
         editor.txtBeschreibung.setText("Neuntausend Abschnitte.\r\nZum Messen.");
         editor.txtNotizen.setText("Notizen");
-        std::vector<typAbschnitt> sections;
-        for (int i = 0; i < kSections; ++i) sections.push_back(benchSection(i));
-        editor.arrAbschnitte = std::move(sections);
+        editor.arrAbschnitte = bench::storySections(kSections);
         editor.intAnzahlAbschnitte = kSections;
         hosts.path = adventurePath;
         editor.cmdSpeichern_Click();
@@ -123,7 +96,7 @@ void BM_Adventure_SaveCommand(benchmark::State& state) {
     for (auto _ : state) editor.cmdSpeichern_Click();
     reportFile(state);
 }
-BENCHMARK(BM_Adventure_SaveCommand)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Adventure_SaveCommand)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Adventure_LoadCommand(benchmark::State& state) {
     frmAbenteuerbuilder& editor = frmAbenteuerbuilder::instance();
@@ -169,6 +142,66 @@ void BM_Baseline_ReadTransformSplit(benchmark::State& state) {
     reportFile(state);
 }
 BENCHMARK(BM_Baseline_ReadTransformSplit)->Unit(benchmark::kMillisecond);
+
+// Baseline of the save: the same sections' texts joined at TAB into lines,
+// each line through the line transform, the bytes written into a new file
+// beside the old one, synced, and renamed over it.
+void BM_Baseline_JoinTransformWriteSynced(benchmark::State& state) {
+    const std::string target = platform::nativePath(setup().adventurePath).string() + ".plain";
+    const std::string beside = target + ".new";
+    std::vector<std::vector<std::string>> lines;
+    for (const typAbschnitt& s : bench::storySections(kSections)) {
+        lines.push_back({std::to_string(s.Nummer),
+                         s.Story,
+                         s.Flag,
+                         "",
+                         s.ZielA,
+                         s.ZielB,
+                         s.ZielC,
+                         s.ZielD,
+                         s.ZielWeiter,
+                         s.Bild,
+                         s.Belohnung1,
+                         s.Belohnung2,
+                         s.Belohnung3,
+                         s.Hintergrund,
+                         s.Spielerdeck,
+                         s.Gegnerdeck,
+                         s.Ueberschrift,
+                         s.Belohnung4,
+                         s.Belohnung5,
+                         s.Belohnung6,
+                         s.AuswahlA,
+                         s.AuswahlB,
+                         s.AuswahlC,
+                         s.AuswahlD,
+                         s.Medaillen,
+                         s.Kommentar,
+                         s.Script,
+                         std::to_string(s.Schwierigkeit),
+                         std::to_string(s.Verhalten),
+                         std::to_string(s.Endtyp)});
+    }
+    for (auto _ : state) {
+        std::string bytes;
+        for (const std::vector<std::string>& fields : lines) {
+            std::string line;
+            for (const std::string& field : fields) (line += field) += '\t';
+            line.pop_back();
+            bytes += fctZeileUmwandeln(line);
+            bytes += "\r\n";
+        }
+        const int file = ::open(beside.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (::write(file, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
+            state.SkipWithError("write");
+        ::fsync(file);
+        ::close(file);
+        ::rename(beside.c_str(), target.c_str());
+    }
+    std::remove(target.c_str());
+    reportFile(state);
+}
+BENCHMARK(BM_Baseline_JoinTransformWriteSynced)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Baseline_WriteFileBytes(benchmark::State& state) {
     const std::string bytes = platform::readFileBytes(setup().adventurePath);
