@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
-#include <optional>
 
 #include "adventure/section_rows.h"
 #include "platform/atomic_save.h"
@@ -104,26 +103,27 @@ std::string withCrLf(std::string_view text) {
 }
 
 // The value of a text of one to nine decimal digits, which every conversion
-// reads the same way; the other texts go through the runtime's conversions.
-std::optional<int32_t> plainDigits(std::string_view text) {
-    if (text.empty() || text.size() > 9) return std::nullopt;
+// reads the same way, or -1 for any other text: those go through the runtime's
+// conversions.
+int32_t plainDigits(std::string_view text) {
+    if (text.empty() || text.size() > 9) return -1;
     int32_t value = 0;
     for (const char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
+        if (c < '0' || c > '9') return -1;
         value = value * 10 + (c - '0');
     }
     return value;
 }
 
 int32_t sectionNumber(std::string_view text) {
-    const std::optional<int32_t> plain = plainDigits(text);
-    return plain ? *plain : toInt32(text);
+    const int32_t plain = plainDigits(text);
+    return plain >= 0 ? plain : toInt32(text);
 }
 
 int16_t smallNumber(std::string_view text) {
-    const std::optional<int32_t> plain = plainDigits(text);
-    return plain && *plain <= std::numeric_limits<int16_t>::max() ? static_cast<int16_t>(*plain)
-                                                                  : toInt16(text);
+    const int32_t plain = plainDigits(text);
+    return plain >= 0 && plain <= std::numeric_limits<int16_t>::max() ? static_cast<int16_t>(plain)
+                                                                      : toInt16(text);
 }
 
 std::string lineLabel(long lineNumber) {
@@ -224,7 +224,7 @@ std::string readContent(std::string_view text, AdventureFileContent& content) {
         lastLine = nextTextLine(text, position);
         if (lastLine.size() < 2) continue;
         splitColumns(lastLine, columns);
-        if (!plainDigits(columns[0]) && !isNumeric(columns[0])) continue;
+        if (plainDigits(columns[0]) < 0 && !isNumeric(columns[0])) continue;
         // The notes line can read as a number too ("    1", "1.5e3"): a last line
         // too short for a section is the notes.
         if (columns.size() < kColumnsNeeded && atEnd()) continue;
