@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "platform/text.h"
 #include "platform/textfile.h"
 #include "shell/modMain.h"
+#include "temporary_program_folder.h"
 
 namespace {
 
@@ -37,28 +37,8 @@ class BenchHosts : public platform::FileDialogHost, public platform::MessageBoxH
     int messages = 0;
 };
 
-class BenchFolder {
-  public:
-    BenchFolder()
-        : native_(std::filesystem::temp_directory_path() /
-                  ("quel_bench_adventure_" + std::to_string(::getpid()))) {
-        std::filesystem::create_directories(native_);
-        platform::setProgramFolder(platform::fromNativePath(native_));
-    }
-    ~BenchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(native_, ignored);
-    }
-    std::string path(const std::string& name) const {
-        return platform::fromNativePath(native_ / name);
-    }
-
-  private:
-    std::filesystem::path native_;
-};
-
 struct Setup {
-    BenchFolder folder;
+    bench::TemporaryProgramFolder folder{"adventure"};
     BenchHosts hosts;
     std::string adventurePath = folder.path("gross.adv");
 

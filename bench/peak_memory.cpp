@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -23,6 +22,7 @@
 #include "platform/textfile.h"
 #include "qt/qt_front_end.h"
 #include "shell/frmMain.h"
+#include "temporary_program_folder.h"
 
 namespace {
 
@@ -53,27 +53,6 @@ void settle() {
     for (int round = 0; round < 3; ++round) QCoreApplication::processEvents();
 }
 
-// A folder of its own for the started program; removed at the end.
-class EmptyProgramFolder {
-  public:
-    EmptyProgramFolder()
-        : native_(std::filesystem::temp_directory_path() /
-                  ("quel_bench_empty_" + std::to_string(::getpid()))) {
-        std::filesystem::create_directories(native_);
-        platform::setProgramFolder(platform::fromNativePath(native_));
-    }
-    ~EmptyProgramFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(native_, ignored);
-    }
-    std::string path(std::string_view name) const {
-        return platform::fromNativePath(native_ / name);
-    }
-
-  private:
-    std::filesystem::path native_;
-};
-
 }  // namespace
 
 int runPeakMemoryMode(const char* argument) {
@@ -81,7 +60,7 @@ int runPeakMemoryMode(const char* argument) {
     const bool loaded = mode == "--peak-memory=loaded";
     if (!loaded && mode != "--peak-memory=started") return -1;
 
-    std::optional<EmptyProgramFolder> emptyFolder;
+    std::optional<bench::TemporaryProgramFolder> emptyFolder;
     std::string adventurePath;
     if (loaded) {
         bench::useDeckProgramFolder();
@@ -91,7 +70,7 @@ int runPeakMemoryMode(const char* argument) {
                                            .sections = bench::storySections(kSections),
                                            .notes = "Notizen"});
     } else {
-        emptyFolder.emplace();
+        emptyFolder.emplace("empty");
     }
 
     restartPeak();
