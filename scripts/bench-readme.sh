@@ -14,16 +14,18 @@ cmake --build build --target quel_bench quel_window_bench
 
 results="$(mktemp -d)"
 trap 'rm -rf "$results"' EXIT
-# Interleaved repetitions: a load on the machine falls on a figure and its
-# baseline alike.
-run() {
-    "$@" --benchmark_repetitions="$repetitions" --benchmark_enable_random_interleaving=true \
-        --benchmark_report_aggregates_only=true --benchmark_format=json
-}
-run build/bench/quel_bench --benchmark_filter='^BM_(Sort2000_ColumnSort|Sort2000_NeighbourExchange|DeckBuilder_SortLinesOnly|Baseline_StableSortWholeLines|DeckBuilder_Open|Baseline_ReadCatalogueLines|Adventure_LoadCommand|Baseline_ReadTransformSplit|Adventure_SaveCommand|Baseline_JoinTransformWriteSynced|ScriptChain_ToItsEnd/(1000|9000))(/|$)' \
-    >"$results/model.json"
-QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" run build/bench/quel_window_bench \
-    >"$results/window.json"
+# The model's benchmarks share the program's windows and run in their order:
+# the binary runs once per repetition, so a figure and its baseline are
+# measured seconds apart in each pass. The real window's benchmarks start the
+# program afresh each, and their repetitions are interleaved. Either way a load
+# on the machine falls on a figure and its baseline alike.
+for pass in $(seq "$repetitions"); do
+    build/bench/quel_bench --benchmark_format=json --benchmark_filter='^BM_(Sort2000_ColumnSort|Sort2000_NeighbourExchange|DeckBuilder_SortLinesOnly|Baseline_StableSortWholeLines|DeckBuilder_Open|Baseline_ReadCatalogueLines|Adventure_LoadCommand|Baseline_ReadTransformSplit|Adventure_SaveCommand|Baseline_JoinTransformWriteSynced|ScriptChain_ToItsEnd/(1000|9000))(/|$)' \
+        >"$results/model-$pass.json"
+done
+QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" build/bench/quel_window_bench \
+    --benchmark_format=json --benchmark_repetitions="$repetitions" \
+    --benchmark_enable_random_interleaving=true >"$results/window.json"
 for state in started loaded; do
     QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" \
         build/bench/quel_window_bench --peak-memory="$state" >"$results/peak-$state.txt"

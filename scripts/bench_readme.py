@@ -1,15 +1,16 @@
 """Writes the README's table of figures from the results of scripts/bench-readme.sh.
 
 Usage: bench_readme.py RESULTS_FOLDER README
-RESULTS_FOLDER holds model.json and window.json (Google Benchmark, medians of
-repetitions) and peak-started.txt / peak-loaded.txt (quel_window_bench
---peak-memory). The table replaces what stands between the two bench-table
+RESULTS_FOLDER holds model-*.json and window.json (Google Benchmark; each
+figure is the median of its repetitions) and peak-started.txt /
+peak-loaded.txt (quel_window_bench --peak-memory). The table replaces what stands between the two bench-table
 marks of the README.
 """
 
 import json
 import pathlib
 import re
+import statistics
 import sys
 
 BEGIN = "<!-- bench-table:begin (written by scripts/bench-readme.sh) -->"
@@ -46,17 +47,17 @@ ROWS = [
 ]
 
 
-def medians(path):
-    data = json.loads(path.read_text())
-    found = {}
-    for bench in data["benchmarks"]:
-        if bench.get("aggregate_name") != "median":
-            continue
-        scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[bench["time_unit"]]
-        # "/real_time" and "/iterations:2" name how it was run, not what.
-        name = re.sub(r"/(real_time|iterations:\d+)", "", bench["run_name"])
-        found[name] = bench["real_time"] * scale
-    return found
+def medians(paths):
+    runs = {}
+    for path in paths:
+        for bench in json.loads(path.read_text())["benchmarks"]:
+            if bench.get("run_type") != "iteration" or bench.get("error_occurred"):
+                continue
+            scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[bench["time_unit"]]
+            # "/real_time" and "/iterations:2" name how it was run, not what.
+            name = re.sub(r"/(real_time|iterations:\d+)", "", bench["run_name"])
+            runs.setdefault(name, []).append(bench["real_time"] * scale)
+    return {name: statistics.median(times) for name, times in runs.items()}
 
 
 def shown_time(ms):
@@ -81,7 +82,7 @@ def peak(path):
 
 
 def table(results):
-    times = medians(results / "model.json") | medians(results / "window.json")
+    times = medians(sorted(results.glob("model-*.json")) + [results / "window.json"])
     lines = [
         "| what | data | time | baseline in the same run | time ÷ baseline | measured in |",
         "|---|---|---|---|---|---|",
