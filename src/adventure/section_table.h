@@ -60,12 +60,17 @@ class SectionTable {
     void resize(std::size_t count);
     void replace(std::size_t index, typAbschnitt record);
     void erase(std::size_t index);
-    // Lets the change write into one record.
+    // Lets the change write into one record, also when it fails halfway.
     template <class Change>
     void edit(std::size_t index, Change&& change) {
         typAbschnitt& record = records_.at(index);
         const int32_t number = record.Nummer;
-        std::forward<Change>(change)(record);
+        try {
+            std::forward<Change>(change)(record);
+        } catch (...) {
+            forgetIndex();
+            throw;
+        }
         if (record.Nummer != number) forgetIndex();
     }
 
