@@ -2,19 +2,22 @@
 // commands, beside reading and writing the same bytes plainly.
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "adventure/adventure_file.h"
 #include "adventure/frmAbenteuerbuilder.h"
+#include "bench_editor.h"
 #include "platform/filesystem.h"
 #include "platform/forms/application.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
+#include "shell/modMain.h"
+#include "temporary_program_folder.h"
 
 namespace {
 
@@ -34,55 +37,8 @@ class BenchHosts : public platform::FileDialogHost, public platform::MessageBoxH
     int messages = 0;
 };
 
-class BenchFolder {
-  public:
-    BenchFolder()
-        : native_(std::filesystem::temp_directory_path() /
-                  ("quel_bench_adventure_" + std::to_string(::getpid()))) {
-        std::filesystem::create_directories(native_);
-        platform::setProgramFolder(platform::fromNativePath(native_));
-    }
-    ~BenchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(native_, ignored);
-    }
-    std::string path(const std::string& name) const {
-        return platform::fromNativePath(native_ / name);
-    }
-
-  private:
-    std::filesystem::path native_;
-};
-
-typAbschnitt benchSection(int index) {
-    const int number = 1000 + index;
-    const auto next = [&](int step) { return std::to_string(1000 + (index + step) % kSections); };
-    typAbschnitt s;
-    s.Nummer = number;
-    s.Ueberschrift = "Abschnitt " + std::to_string(number);
-    s.Story =
-        "Der Weg führt weiter durch den Düsterwald, vorbei an moosigen Steinen.\r\n"
-        "Irgendwo ruft ein Käuzchen. Du hältst inne und lauschst.\r\n"
-        "Was tust du?"_cp;
-    s.Flag = "0";
-    s.ZielA = next(1);
-    s.ZielB = next(2);
-    s.ZielC = next(3);
-    s.ZielD = "0";
-    s.ZielWeiter = index % 50 == 49 ? "Ende" : "0";
-    s.AuswahlA = "Weitergehen.";
-    s.AuswahlB = "Dem Ruf folgen.";
-    s.AuswahlC = "Umkehren.";
-    s.Belohnung1 = "1011";
-    s.Belohnung2 = "0";
-    s.Kommentar = "Messung " + std::to_string(index);
-    s.Script = "gold = true";
-    s.Endtyp = static_cast<int16_t>(index % 50 == 49 ? 1 : 0);
-    return s;
-}
-
 struct Setup {
-    BenchFolder folder;
+    bench::TemporaryProgramFolder folder{"adventure"};
     BenchHosts hosts;
     std::string adventurePath = folder.path("gross.adv");
 
@@ -95,9 +51,7 @@ struct Setup {
         editor.txtAbenteuerName.setText("Die große Messung"_cp);
         editor.txtBeschreibung.setText("Neuntausend Abschnitte.\r\nZum Messen.");
         editor.txtNotizen.setText("Notizen");
-        std::vector<typAbschnitt> sections;
-        for (int i = 0; i < kSections; ++i) sections.push_back(benchSection(i));
-        editor.arrAbschnitte = std::move(sections);
+        editor.arrAbschnitte = bench::storySections(kSections);
         editor.intAnzahlAbschnitte = kSections;
         hosts.path = adventurePath;
         editor.cmdSpeichern_Click();
@@ -122,7 +76,7 @@ void BM_Adventure_SaveCommand(benchmark::State& state) {
     for (auto _ : state) editor.cmdSpeichern_Click();
     reportFile(state);
 }
-BENCHMARK(BM_Adventure_SaveCommand)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Adventure_SaveCommand)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Adventure_LoadCommand(benchmark::State& state) {
     frmAbenteuerbuilder& editor = frmAbenteuerbuilder::instance();
@@ -147,6 +101,87 @@ void BM_Baseline_ReadFileBytes(benchmark::State& state) {
     reportFile(state);
 }
 BENCHMARK(BM_Baseline_ReadFileBytes)->Unit(benchmark::kMillisecond);
+
+// Baseline of the load: the same bytes read plainly, cut into lines at CR LF,
+// each line through the line transform and split at TAB into texts, which are
+// kept, as the load keeps every field.
+void BM_Baseline_ReadTransformSplit(benchmark::State& state) {
+    const std::string& path = setup().adventurePath;
+    for (auto _ : state) {
+        const std::string bytes = platform::readFileBytes(path);
+        std::vector<std::vector<std::string>> lines;
+        for (std::size_t start = 0; start < bytes.size();) {
+            std::size_t end = bytes.find("\r\n", start);
+            if (end == std::string::npos) end = bytes.size();
+            lines.push_back(platform::split(
+                fctZeileUmwandeln(std::string_view(bytes).substr(start, end - start)), "\t"));
+            start = end + 2;
+        }
+        benchmark::DoNotOptimize(lines.data());
+    }
+    reportFile(state);
+}
+BENCHMARK(BM_Baseline_ReadTransformSplit)->Unit(benchmark::kMillisecond);
+
+// Baseline of the save: the same sections' texts joined at TAB into lines,
+// each line through the line transform, the bytes written into a new file
+// beside the old one, synced, and renamed over it.
+void BM_Baseline_JoinTransformWriteSynced(benchmark::State& state) {
+    const std::string target = platform::nativePath(setup().adventurePath).string() + ".plain";
+    const std::string beside = target + ".new";
+    std::vector<std::vector<std::string>> lines;
+    for (const typAbschnitt& s : bench::storySections(kSections)) {
+        lines.push_back({std::to_string(s.Nummer),
+                         s.Story,
+                         s.Flag,
+                         "",
+                         s.ZielA,
+                         s.ZielB,
+                         s.ZielC,
+                         s.ZielD,
+                         s.ZielWeiter,
+                         s.Bild,
+                         s.Belohnung1,
+                         s.Belohnung2,
+                         s.Belohnung3,
+                         s.Hintergrund,
+                         s.Spielerdeck,
+                         s.Gegnerdeck,
+                         s.Ueberschrift,
+                         s.Belohnung4,
+                         s.Belohnung5,
+                         s.Belohnung6,
+                         s.AuswahlA,
+                         s.AuswahlB,
+                         s.AuswahlC,
+                         s.AuswahlD,
+                         s.Medaillen,
+                         s.Kommentar,
+                         s.Script,
+                         std::to_string(s.Schwierigkeit),
+                         std::to_string(s.Verhalten),
+                         std::to_string(s.Endtyp)});
+    }
+    for (auto _ : state) {
+        std::string bytes;
+        for (const std::vector<std::string>& fields : lines) {
+            std::string line;
+            for (const std::string& field : fields) (line += field) += '\t';
+            line.pop_back();
+            bytes += fctZeileUmwandeln(line);
+            bytes += "\r\n";
+        }
+        const int file = ::open(beside.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (::write(file, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
+            state.SkipWithError("write");
+        ::fsync(file);
+        ::close(file);
+        ::rename(beside.c_str(), target.c_str());
+    }
+    std::remove(target.c_str());
+    reportFile(state);
+}
+BENCHMARK(BM_Baseline_JoinTransformWriteSynced)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Baseline_WriteFileBytes(benchmark::State& state) {
     const std::string bytes = platform::readFileBytes(setup().adventurePath);

@@ -6,8 +6,11 @@
 #include "adventure/frmAbenteuerbuilder.h"
 #include "adventure/section_rows.h"
 #include "adventure/sorted_rows.h"
+#include "platform/text.h"
 
 namespace bench {
+
+using platform::operator""_cp;
 
 namespace {
 
@@ -31,6 +34,36 @@ typAbschnitt chainSection(int index, int count) {
 }
 
 }  // namespace
+
+std::vector<typAbschnitt> storySections(int count) {
+    std::vector<typAbschnitt> sections;
+    for (int index = 0; index < count; ++index) {
+        const int number = 1000 + index;
+        const auto next = [&](int step) { return std::to_string(1000 + (index + step) % count); };
+        typAbschnitt& s = sections.emplace_back();
+        s.Nummer = number;
+        s.Ueberschrift = "Abschnitt " + std::to_string(number);
+        s.Story =
+            "Der Weg führt weiter durch den Düsterwald, vorbei an moosigen Steinen.\r\n"
+            "Irgendwo ruft ein Käuzchen. Du hältst inne und lauschst.\r\n"
+            "Was tust du?"_cp;
+        s.Flag = "0";
+        s.ZielA = next(1);
+        s.ZielB = next(2);
+        s.ZielC = next(3);
+        s.ZielD = "0";
+        s.ZielWeiter = index % 50 == 49 ? "Ende" : "0";
+        s.AuswahlA = "Weitergehen.";
+        s.AuswahlB = "Dem Ruf folgen.";
+        s.AuswahlC = "Umkehren.";
+        s.Belohnung1 = "1011";
+        s.Belohnung2 = "0";
+        s.Kommentar = "Messung " + std::to_string(index);
+        s.Script = "gold = true";
+        s.Endtyp = static_cast<int16_t>(index % 50 == 49 ? 1 : 0);
+    }
+    return sections;
+}
 
 void putSectionsIntoEditor(std::vector<typAbschnitt> sections) {
     frmAbenteuerbuilder& editor = frmAbenteuerbuilder::instance();

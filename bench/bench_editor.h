@@ -11,6 +11,11 @@ namespace bench {
 
 void putSectionsIntoEditor(std::vector<typAbschnitt> sections);
 
+// An adventure of text sections as an author writes them: section i is
+// numbered 1000 + i, with a story of three lines, three answers to the next
+// sections, a reward and a script; every fiftieth ends the adventure.
+std::vector<typAbschnitt> storySections(int count);
+
 // A chain of script sections that lead on without a choice: section i is
 // numbered 1000 + i and leads to the next, alternately by an assignment story
 // and its Weiter link or by a condition that holds; the last one's Weiter link

@@ -4,6 +4,7 @@
 // pending messages run. Run by hand:
 //   build/bench/quel_window_bench
 // or on a display: QT_QPA_PLATFORM=xcb DISPLAY=:1 build/bench/quel_window_bench
+// The same binary measures the program's peak memory (peak_memory.h).
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +16,7 @@
 #include "adventure/frmAbenteuerbuilder.h"
 #include "bench_editor.h"
 #include "counted_messages.h"
+#include "peak_memory.h"
 #include "platform/forms/application.h"
 #include "preview/frmStati.h"
 #include "preview/frmVorschau.h"
@@ -137,6 +139,10 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    if (argc == 2) {
+        const int exitCode = runPeakMemoryMode(argv[1]);
+        if (exitCode >= 0) return exitCode;
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "adventure/section_rows.h"
@@ -99,16 +102,44 @@ std::string withCrLf(std::string_view text) {
     return replace(text, "\n", "\r\n");
 }
 
+// The value of a text of one to nine decimal digits, which every conversion
+// reads the same way, or -1 for any other text: those go through the runtime's
+// conversions.
+int32_t plainDigits(std::string_view text) {
+    if (text.empty() || text.size() > 9) return -1;
+    int32_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return -1;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+int32_t sectionNumber(std::string_view text) {
+    const int32_t plain = plainDigits(text);
+    return plain >= 0 ? plain : toInt32(text);
+}
+
+int16_t smallNumber(std::string_view text) {
+    const int32_t plain = plainDigits(text);
+    return plain >= 0 && plain <= std::numeric_limits<int16_t>::max() ? static_cast<int16_t>(plain)
+                                                                      : toInt16(text);
+}
+
+std::string lineLabel(long lineNumber) {
+    return "Zeile " + cstr(static_cast<long long>(lineNumber));
+}
+
 // Fills the fields that the line supplies into the record; fields of columns
 // the line lacks keep what an earlier line put there. Returns the reason when
 // the line cannot be taken.
-std::string fillRecord(typAbschnitt& record, const std::vector<std::string>& columns,
-                       std::string_view lineLabel) {
-    if (columns.size() < kColumnsNeeded) return std::string(lineLabel) + " hat zu wenige Spalten.";
+std::string fillRecord(typAbschnitt& record, std::span<const std::string_view> columns,
+                       long lineNumber) {
+    if (columns.size() < kColumnsNeeded) return lineLabel(lineNumber) + " hat zu wenige Spalten.";
     try {
-        record.Nummer = toInt32(columns[0]);
+        record.Nummer = sectionNumber(columns[0]);
     } catch (const RuntimeError&) {
-        return "In "_cp + std::string(lineLabel) + " liegt die Abschnittsnummer "_cp +
+        return "In "_cp + lineLabel(lineNumber) + " liegt die Abschnittsnummer "_cp +
                shownValue(columns[0]) + " außerhalb des gültigen Bereichs."_cp;
     }
     const bool full = columns.size() >= kFullLayoutMinimum;
@@ -118,16 +149,17 @@ std::string fillRecord(typAbschnitt& record, const std::vector<std::string>& col
     for (std::size_t column = 1; column < textColumns; ++column) {
         const TextField field = layout[column];
         if (!field) continue;
-        record.*field = field == &typAbschnitt::Story ? withCrLf(columns[column]) : columns[column];
+        record.*field = field == &typAbschnitt::Story ? withCrLf(columns[column])
+                                                      : std::string(columns[column]);
     }
     if (!full) return {};
     for (std::size_t i = 0; i < kNumberColumns.size(); ++i) {
         const std::size_t column = kFirstNumberColumn + i;
         if (column >= columns.size()) break;
         try {
-            record.*kNumberColumns[i].field = toInt16(columns[column]);
+            record.*kNumberColumns[i].field = smallNumber(columns[column]);
         } catch (const RuntimeError&) {
-            return "In "_cp + std::string(lineLabel) + " ist der Wert "_cp +
+            return "In "_cp + lineLabel(lineNumber) + " ist der Wert "_cp +
                    shownValue(columns[column]) + " für "_cp + kNumberColumns[i].label +
                    " keine Zahl von -32768 bis 32767."_cp;
         }
@@ -135,35 +167,79 @@ std::string fillRecord(typAbschnitt& record, const std::vector<std::string>& col
     return {};
 }
 
-// Reads the file's lines into the content; returns the reason when it cannot.
-std::string readContent(TextFileReader& file, AdventureFileContent& content) {
-    std::string lines[3];
-    for (std::string& line : lines) {
-        if (file.atEnd()) return "Sie hat weniger als drei Zeilen.";
-        line = fctZeileUmwandeln(file.readLine());
+// The columns of a line, as views into it, in a vector kept for every line.
+void splitColumns(std::string_view line, std::vector<std::string_view>& columns) {
+    columns.clear();
+    // Eight characters at a time: a look at each character or a search per
+    // column would cost most of the load.
+    constexpr std::uint64_t kTabs = 0x0909090909090909, kLow7 = 0x7F7F7F7F7F7F7F7F;
+    std::size_t from = 0, at = 0;
+    for (; std::endian::native == std::endian::little && at + 8 <= line.size(); at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, line.data() + at, sizeof word);
+        word ^= kTabs;  // a TAB is now a zero byte
+        // The high bit of every zero byte, and of no other byte; the first
+        // character is the lowest byte.
+        std::uint64_t zeros = ~(((word & kLow7) + kLow7) | word | kLow7);
+        for (; zeros != 0; zeros &= zeros - 1) {
+            const std::size_t tab = at + static_cast<std::size_t>(std::countr_zero(zeros)) / 8;
+            columns.push_back(line.substr(from, tab - from));
+            from = tab + 1;
+        }
+    }
+    for (; at < line.size(); ++at) {
+        if (line[at] != '\t') continue;
+        columns.push_back(line.substr(from, at - from));
+        from = at + 1;
+    }
+    columns.push_back(line.substr(from));
+}
+
+// Reads the file's text, every line already through the line transform, into
+// the content; returns the reason when it cannot.
+std::string readContent(std::string_view text, AdventureFileContent& content) {
+    std::size_t position = 0;
+    const auto atEnd = [&] { return position >= text.size(); };
+    std::string_view lines[3];
+    for (std::string_view& line : lines) {
+        if (atEnd()) return "Sie hat weniger als drei Zeilen.";
+        line = nextTextLine(text, position);
     }
     content.name = lines[0].substr(0, lines[0].find('\t'));
     content.description = withCrLf(lines[1]);
     content.locked = lines[2] == kLockMarker;
 
-    // One record serves every line, as the editor has always read them.
-    typAbschnitt record;
-    std::string lastLine = std::move(lines[2]);
-    for (long lineNumber = 4; !file.atEnd(); ++lineNumber) {
-        lastLine = fctZeileUmwandeln(file.readLine());
+    // A line ends at every CR: no more sections than CRs after the third line.
+    std::size_t lineEnds = 0;
+    for (std::size_t cr = text.find('\r', position); cr != std::string_view::npos;
+         cr = text.find('\r', cr + 1))
+        ++lineEnds;
+    const std::size_t sectionsAtMost = std::min(lineEnds + 1, kMostSections);
+    content.sections.reserve(sectionsAtMost);
+    content.rows.reserve(sectionsAtMost);
+
+    std::vector<std::string_view> columns;
+    std::string_view lastLine = lines[2];
+    for (long lineNumber = 4; !atEnd(); ++lineNumber) {
+        lastLine = nextTextLine(text, position);
         if (lastLine.size() < 2) continue;
-        const std::vector<std::string> columns = split(lastLine, "\t");
-        if (!isNumeric(columns[0])) continue;
+        splitColumns(lastLine, columns);
+        if (plainDigits(columns[0]) < 0 && !isNumeric(columns[0])) continue;
         // The notes line can read as a number too ("    1", "1.5e3"): a last line
         // too short for a section is the notes.
-        if (columns.size() < kColumnsNeeded && file.atEnd()) continue;
+        if (columns.size() < kColumnsNeeded && atEnd()) continue;
         if (content.sections.size() == kMostSections)
             return "Sie enthält mehr als "_cp + cstr(static_cast<long long>(kMostSections)) +
                    " Abschnitte.";
-        std::string reason =
-            fillRecord(record, columns, "Zeile " + cstr(static_cast<long long>(lineNumber)));
+        // One record serves every line, as the editor has always read them: a
+        // line without a column keeps that field of the section before. A line
+        // with every column starts afresh.
+        typAbschnitt& record = content.sections.emplace_back();
+        const std::size_t count = content.sections.size();
+        if (columns.size() < kFirstNumberColumn + kNumberColumns.size() && count > 1)
+            record = content.sections[count - 2];
+        std::string reason = fillRecord(record, columns, lineNumber);
         if (!reason.empty()) return reason;
-        content.sections.push_back(record);
         content.rows.push_back(loadedRow(columns[0], record.Kommentar, columns[1]));
     }
     content.notes = notesNeedMarker(lastLine) ? std::string() : withCrLf(lastLine);
@@ -217,9 +293,10 @@ AdventureReadResult readAdventureFile(std::string_view path) {
     AdventureReadResult result;
     const std::string fileName = bareFileName(path);
     try {
-        TextFileReader file(path);
-        const std::string reason = readContent(file, result.content);
-        file.close();
+        // The transform leaves CR, LF and TAB as they are: the whole text at once
+        // gives the lines that each line's transform would give.
+        const std::string text = fctZeileUmwandeln(readFileBytes(path));
+        const std::string reason = readContent(text, result.content);
         if (!reason.empty()) {
             result.content = AdventureFileContent();
             result.problem = unreadable(fileName, reason);

@@ -6,6 +6,7 @@
 #include "adventure/adventure_file.h"
 #include "adventure/dialog_trap.h"
 #include "adventure/frmAbenteuerbuilder.h"
+#include "adventure/sorted_rows.h"
 #include "platform/filesystem.h"
 #include "platform/runtime_error.h"
 #include "platform/text.h"
@@ -38,7 +39,7 @@ void frmAbenteuerbuilder::cmdSpeichern_Click() {
         const std::string path = askForAdventureFile(CommonDialog1, FileDialogMode::Save);
         if (path.empty()) return;
         std::span<const typAbschnitt> sections;
-        if (arrAbschnitte) sections = *arrAbschnitte;
+        if (arrAbschnitte) sections = arrAbschnitte->records();
         // Notes that begin like a number would pass for a section line: they
         // are saved with an "a" in front, which the notes box shows from then on.
         const bool marked =
@@ -84,7 +85,11 @@ void frmAbenteuerbuilder::cmdLaden_Click() {
         arrAbschnitte.emplace(1);
     else
         arrAbschnitte = std::move(adventure.sections);
-    for (std::string& row : adventure.rows) lstKnoten.addItem(std::move(row));
+    std::vector<ListRow> rows;
+    rows.reserve(adventure.rows.size());
+    for (std::string& row : adventure.rows) rows.push_back(ListRow{std::move(row)});
+    sortInListOrder(rows);
+    lstKnoten.setRows(std::move(rows));
     txtNotizen.setText(std::move(adventure.notes));
     subFuelleZiele();
     // Nothing of the previous adventure stays in the fields: they show the

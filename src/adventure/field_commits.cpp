@@ -27,7 +27,7 @@ int16_t frmAbenteuerbuilder::shownSectionIndex() {
     return (*arrAbschnitte)[index].Nummer == intAktuelleNummer ? index : -1;
 }
 
-typAbschnitt* frmAbenteuerbuilder::shownSection() {
+const typAbschnitt* frmAbenteuerbuilder::shownSection() {
     const int16_t index = shownSectionIndex();
     return index < 0 ? nullptr : &(*arrAbschnitte)[index];
 }

@@ -1,5 +1,6 @@
 #include "adventure/frmAbenteuerbuilder.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <optional>
@@ -111,11 +112,13 @@ void frmAbenteuerbuilder::subFuelleZiele() {
     if (arrAbschnitte)
         for (const typAbschnitt& section : *arrAbschnitte)
             targets.push_back(ListRow{cstr(static_cast<long long>(section.Nummer))});
-    std::vector<ListRow> weiter = targets;
-    weiter.insert(weiter.begin() + 1, ListRow{"Ende"});
     sortInListOrder(targets);
-    sortInListOrder(weiter);
-    cboWeiter.setRows(weiter);
+    // "Ende" goes after the rows equal to it, as if added after "0" and sorted
+    // with the numbers, which never equal it.
+    std::vector<ListRow> weiter = targets;
+    const ListRow ende{"Ende"};
+    weiter.insert(std::upper_bound(weiter.begin(), weiter.end(), ende, inListOrder), ende);
+    cboWeiter.setRows(std::move(weiter));
     for (ComboBox* box : {&cboA, &cboB, &cboC, &cboD}) box->setRows(targets);
 }
 
@@ -152,11 +155,7 @@ int frmAbenteuerbuilder::sectionIndexOfRow(int row) {
     const std::string key = left(lstKnoten.list(row), 4);
     const std::optional<double> value = numericValue(key.substr(0, key.find(';')));
     if (!value || !fitsInt16(intFloor(*value))) return -1;
-    const double number = intFloor(*value);
-    const std::vector<typAbschnitt>& sections = *arrAbschnitte;
-    for (std::size_t index = 0; index < sections.size(); ++index)
-        if (sections[index].Nummer == number) return static_cast<int>(index);
-    return -1;
+    return arrAbschnitte->firstIndexOf(intFloor(*value));
 }
 
 // The fields as they stand before any section is shown; edits go nowhere
@@ -222,11 +221,8 @@ void frmAbenteuerbuilder::showSection(const typAbschnitt& section) {
 int16_t frmAbenteuerbuilder::fctFindeKnoten(const std::string& strNummer) {
     if (intAnzahlAbschnitte == 0) return -1;
     const double number = intFloor(toDouble(strNummer));
-    if (!arrAbschnitte) return 0;
-    const std::vector<typAbschnitt>& sections = *arrAbschnitte;
-    for (std::size_t index = 0; index < sections.size(); ++index)
-        if (sections[index].Nummer == number) return static_cast<int16_t>(index);
-    return 0;
+    const int index = arrAbschnitte ? arrAbschnitte->firstIndexOf(number) : -1;
+    return static_cast<int16_t>(index < 0 ? 0 : index);
 }
 
 void frmAbenteuerbuilder::subGibKnotenInfoZurueck(int16_t intIndex, std::string& strFlag,

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "adventure/section_table.h"
 #include "adventure/typAbschnitt.h"
 #include "deck/card_catalogue.h"
 #include "platform/forms/application.h"
@@ -21,7 +22,7 @@ class frmAbenteuerbuilder : public platform::GlobalForm<frmAbenteuerbuilder> {
     // --- the section table ---
     // Not allocated (nullopt), one empty record, or the n sections in the
     // order they were created or read.
-    std::optional<std::vector<typAbschnitt>> arrAbschnitte;
+    std::optional<SectionTable> arrAbschnitte;
     int16_t intAnzahlAbschnitte = 0;
     int16_t intAktuelleNummer = 0;
     int16_t intStoryZeile = 0;
@@ -234,14 +235,16 @@ class frmAbenteuerbuilder : public platform::GlobalForm<frmAbenteuerbuilder> {
     // The table index of the section shown, -1 when the fields show none or
     // intAktuelleNummer names no section of the table; and its record, or nullptr.
     int16_t shownSectionIndex();
-    typAbschnitt* shownSection();
+    const typAbschnitt* shownSection();
     // Writes one field of the shown section; returns the section written, or
     // nullptr when there is none and nothing was written.
     template <class Value>
-    typAbschnitt* commit(Value typAbschnitt::*field, Value value) {
-        typAbschnitt* section = shownSection();
-        if (section != nullptr) section->*field = std::move(value);
-        return section;
+    const typAbschnitt* commit(Value typAbschnitt::*field, Value value) {
+        const int16_t index = shownSectionIndex();
+        if (index < 0) return nullptr;
+        arrAbschnitte->edit(index,
+                            [&](typAbschnitt& section) { section.*field = std::move(value); });
+        return &(*arrAbschnitte)[index];
     }
     void commitEnd(const platform::CheckBox& box, int16_t endKind, platform::CheckBox& other);
     // Rewrites the remembered row with the shown number, the comment and the story box.

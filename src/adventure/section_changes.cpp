@@ -42,10 +42,10 @@ void frmAbenteuerbuilder::cmdAbschnittLoeschen_Click() {
     const std::string number = cstr(static_cast<long long>(intAktuelleNummer));
     if (!userAgrees("Den Abschnitt " + number + " wirklich löschen?"_cp)) return;
 
-    arrAbschnitte->erase(arrAbschnitte->begin() + index);
+    arrAbschnitte->erase(index);
     --intAnzahlAbschnitte;
     // Without sections the table keeps the one empty record of a new adventure.
-    if (intAnzahlAbschnitte == 0) arrAbschnitte->assign(1, typAbschnitt{});
+    if (intAnzahlAbschnitte == 0) arrAbschnitte.emplace(1);
     lstKnoten.removeItem(row);
     subFuelleZiele();
     if (lstKnoten.listCount() > 0) lstKnoten.setListIndex(0);
@@ -61,8 +61,8 @@ void frmAbenteuerbuilder::txtNummer_LostFocus() {
     };
     if (lstKnoten.listIndex() < 0)
         return refuse("Bitte erst einen Abenteuerabschnitt auswählen."_cp);
-    typAbschnitt* shown = shownSection();
-    if (shown == nullptr) return refuse(kNotShown + "umnummeriert werden.");
+    const int16_t shown = shownSectionIndex();
+    if (shown < 0) return refuse(kNotShown + "umnummeriert werden.");
     const std::string typed = txtNummer.text();
     if (!isNumeric(typed)) return refuse("Bitte nur Nummern für die Abschnitte verwenden."_cp);
     if (typed.size() != 4 || !isSectionNumberText(typed))
@@ -70,15 +70,12 @@ void frmAbenteuerbuilder::txtNummer_LostFocus() {
 
     const std::string numberText = trim(typed);
     const int32_t number = toInt32(numberText);
-    if (number != intAktuelleNummer) {
-        for (int other = 0; other < intAnzahlAbschnitte; ++other) {
-            if ((*arrAbschnitte)[other].Nummer == number) {
-                msgBox("Die Nummer wird bereits verwendet. Bitte wähle eine andere."_cp);
-                return;
-            }
-        }
+    const int inUse = arrAbschnitte->firstIndexOf(number);
+    if (number != intAktuelleNummer && inUse >= 0 && inUse < intAnzahlAbschnitte) {
+        msgBox("Die Nummer wird bereits verwendet. Bitte wähle eine andere."_cp);
+        return;
     }
-    shown->Nummer = number;
+    arrAbschnitte->edit(shown, [number](typAbschnitt& section) { section.Nummer = number; });
 
     std::vector<ListRow> rows;
     rows.reserve(arrAbschnitte->size());

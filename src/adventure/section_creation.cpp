@@ -26,7 +26,7 @@ namespace {
 // The sections of the table: its first intAnzahlAbschnitte records.
 std::span<const typAbschnitt> sectionsInUse(const frmAbenteuerbuilder& editor) {
     if (!editor.arrAbschnitte) return {};
-    return std::span(*editor.arrAbschnitte).first(editor.intAnzahlAbschnitte);
+    return editor.arrAbschnitte->records().first(editor.intAnzahlAbschnitte);
 }
 
 }  // namespace
@@ -94,7 +94,7 @@ bool frmAbenteuerbuilder::fctNeuerAbschnitt(const std::string& strNeuerAbschnitt
 
     if (!arrAbschnitte) arrAbschnitte.emplace();
     arrAbschnitte->resize(intAnzahlAbschnitte + 1);
-    (*arrAbschnitte)[intAnzahlAbschnitte] = std::move(record);
+    arrAbschnitte->replace(intAnzahlAbschnitte, std::move(record));
     ++intAnzahlAbschnitte;
 
     subFuelleZiele();

@@ -8,10 +8,14 @@
 
 using platform::ItemList;
 
+bool inListOrder(const ListRow& a, const ListRow& b) {
+    return platform::compareListText(a.text, b.text) < 0;
+}
+
 void sortInListOrder(std::vector<ListRow>& rows) {
-    std::stable_sort(rows.begin(), rows.end(), [](const ListRow& a, const ListRow& b) {
-        return platform::compareListText(a.text, b.text) < 0;
-    });
+    // Sections made or saved in the order of their numbers come in order.
+    if (std::is_sorted(rows.begin(), rows.end(), inListOrder)) return;
+    std::stable_sort(rows.begin(), rows.end(), inListOrder);
 }
 
 namespace {
@@ -56,16 +60,41 @@ struct RowIndex {
     }
 };
 
+// A walk over the rows, for a state of rows searched once.
+int walkRows(const ItemList& rows, Search search, std::string_view key) {
+    const auto matches = [&](const ListRow& row) {
+        switch (search) {
+            case Search::FirstByKey:
+                return std::string_view(row.text).substr(0, kKeyLength) == key;
+            case Search::LastByText:
+                return row.text == key;
+            case Search::LastByData:
+                break;
+        }
+        return std::string_view(reinterpret_cast<const char*>(&row.data), sizeof row.data) == key;
+    };
+    return search == Search::FirstByKey ? rows.findFirst(matches) : rows.findLast(matches);
+}
+
 // The indexes of the lists searched last: the section list, the link lists
-// and the reward lists.
+// and the reward lists. The first search of a state of rows walks them, as a
+// list refilled for one look (the link lists of a loaded adventure) would not
+// repay its index; the second makes the index.
 int findRow(const ItemList& rows, Search search, const std::string& key) {
     static std::array<RowIndex, 16> indexes;
     static std::uint64_t uses = 0;
+    static std::array<std::pair<std::uint64_t, Search>, 16> walked{};
+    static std::size_t nextWalked = 0;
     RowIndex* index = nullptr;
     for (RowIndex& candidate : indexes)
         if (candidate.made && candidate.revision == rows.revision() && candidate.search == search)
             index = &candidate;
     if (index == nullptr) {
+        const std::pair<std::uint64_t, Search> state{rows.revision(), search};
+        if (std::find(walked.begin(), walked.end(), state) == walked.end()) {
+            walked[nextWalked++ % walked.size()] = state;
+            return walkRows(rows, search, key);
+        }
         index = &*std::min_element(
             indexes.begin(), indexes.end(),
             [](const auto& a, const auto& b) { return a.lastUsed < b.lastUsed; });

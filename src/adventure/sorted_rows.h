@@ -13,6 +13,9 @@
 
 using ListRow = platform::ItemList::Row;
 
+// True when row a stands before row b in the text order of sorted lists.
+bool inListOrder(const ListRow& a, const ListRow& b);
+
 // Puts rows into the text order of sorted lists. Rows that compare equal keep
 // their order, so the result is what adding them one by one would give.
 void sortInListOrder(std::vector<ListRow>& rows);

@@ -100,6 +100,24 @@ TEST_F(LoadingAnAdventure, ReadsBothLayoutsAndKeepsWhatAShortLineDoesNotSupply) 
         << "the row takes the comment the record kept";
 }
 
+// Columns of 0 to 25 characters put the TABs of a line at every place, next
+// to each other too; a line of empty texts is all TABs.
+TEST_F(LoadingAnAdventure, CutsColumnsOfEveryLengthAtEachTab) {
+    const auto textOf = [](int column) {
+        return std::string(static_cast<std::size_t>(column - 1), static_cast<char>('a' + column));
+    };
+    std::vector<std::pair<int, std::string>> texts;
+    for (const auto& c : kColumns) texts.push_back({c.full, textOf(c.full)});
+    loadFile("laengen.adv", {"Längen"_cp, "", kFiller, sectionLineWith("1000", texts),
+                             emptySectionLine("1001"), "Notiz"});
+
+    ASSERT_EQ(editor.intAnzahlAbschnitte, 2);
+    for (const auto& c : kColumns) {
+        EXPECT_EQ(editor.arrAbschnitte->at(0).*c.field, textOf(c.full)) << c.full;
+        EXPECT_EQ(editor.arrAbschnitte->at(1).*c.field, "") << c.full;
+    }
+}
+
 TEST_F(LoadingAnAdventure, SkipsLinesThatAreNoSectionsAndKeepsEqualNumbers) {
     loadFile("gemischt.adv", {"Gemischt", "", kFiller, "x", "", sectionLineWith("Wort", {}),
                               sectionLineWith("", {}), sectionLineWith("1000", {{16, "erster"}}),

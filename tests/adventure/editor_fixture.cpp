@@ -36,7 +36,7 @@ void EditorTest::addSections(const std::vector<typAbschnitt>& records) {
     if (!editor.arrAbschnitte) editor.arrAbschnitte.emplace();
     for (const typAbschnitt& record : records) {
         editor.arrAbschnitte->resize(editor.intAnzahlAbschnitte + 1);
-        (*editor.arrAbschnitte)[editor.intAnzahlAbschnitte] = record;
+        editor.arrAbschnitte->replace(editor.intAnzahlAbschnitte, record);
         ++editor.intAnzahlAbschnitte;
         editor.lstKnoten.addItem(createdRow(cstr(static_cast<long long>(record.Nummer)),
                                             record.Kommentar, record.Story));

@@ -14,7 +14,7 @@ class FieldCommits : public EditorTest {
         show(1002);
     }
 
-    typAbschnitt& shown() { return editor.arrAbschnitte->at(2); }
+    const typAbschnitt& shown() { return editor.arrAbschnitte->at(2); }
     // Leaves the control the test worked in, so its commit runs.
     // Moves the focus to a control without a commit of its own.
     void leave() { focus(editor.cmdLaden); }

@@ -44,12 +44,12 @@ class FilePickers : public EditorTest {
 
     CommandButton& button(const Picker& p) { return editor.*p.button; }
     TextBox& field(const Picker& p) { return editor.*p.field; }
-    std::string& stored(const Picker& p) { return editor.arrAbschnitte->at(0).*p.stored; }
+    const std::string& stored(const Picker& p) { return editor.arrAbschnitte->at(0).*p.stored; }
 
     // The field shows a text of its own that differs from the stored one, so a
     // commit that should not run shows.
     void prepare(const Picker& p) {
-        stored(p) = "alt.dat";
+        editor.arrAbschnitte->edit(0, [&](typAbschnitt& s) { s.*p.stored = "alt.dat"; });
         field(p).setText(" getippt ");
         editor.CommonDialog1.setCancelError(false);
         editor.CommonDialog1.setFileName("/spiel/Spieldaten/Abenteuer/wald.adv");

@@ -134,7 +134,8 @@ TEST_F(NewSectionDialog, ANumberIsFreeWhenNoSectionOfTheTableBearsIt) {
     EXPECT_TRUE(editor.fctSchonVorhanden(1001));
     EXPECT_FALSE(editor.fctSchonVorhanden(1002));
     // Elements beyond the count (the empty record of a new adventure) do not count.
-    editor.arrAbschnitte->push_back(section(1005));
+    editor.arrAbschnitte->resize(3);
+    editor.arrAbschnitte->replace(2, section(1005));
     EXPECT_TRUE(editor.fctSchonVorhanden(1005));
 }
 

@@ -133,7 +133,7 @@ TEST_F(SectionDelete, TheZeroSectionIsShownAndCanBeDeletedOrRenumbered) {
     EXPECT_EQ(keys(), std::vector<std::string>{"1000"});
     EXPECT_EQ(editor.intAktuelleNummer, 1000);
 
-    editor.arrAbschnitte->at(0).Nummer = 0;
+    editor.arrAbschnitte->edit(0, [](typAbschnitt& s) { s.Nummer = 0; });
     editor.lstKnoten.setList(0, "0;                ; ");
     editor.lstKnoten.setListIndex(0);
     messages.answer(MsgResult::Yes);

@@ -90,10 +90,12 @@ TEST_F(SectionDisplay, SectionKindEndBoxesAndTargetsFollowTheRecord) {
     };
     addSection(section(1000));
     for (const auto& c : cases) {
-        typAbschnitt& record = editor.arrAbschnitte->at(0);
-        record.Flag = c.flag;
-        record.Endtyp = c.endtyp;
-        record.ZielWeiter = c.target;
+        editor.arrAbschnitte->edit(0, [&](typAbschnitt& record) {
+            record.Flag = c.flag;
+            record.Endtyp = c.endtyp;
+            record.ZielWeiter = c.target;
+        });
+        const typAbschnitt& record = editor.arrAbschnitte->at(0);
         editor.lstKnoten.setListIndex(0);
         EXPECT_EQ(editor.cboFlag.text(), c.flagShown) << c.flag;
         EXPECT_EQ(editor.chkEndeSieg.value(), c.sieg) << c.endtyp;
@@ -113,7 +115,7 @@ TEST_F(SectionDisplay, RewardsSelectTheLastItemWithTheCardNumber) {
     };
     addSection(section(1000));
     for (const auto& c : cases) {
-        editor.arrAbschnitte->at(0).Belohnung5 = c.reward;
+        editor.arrAbschnitte->edit(0, [&](typAbschnitt& s) { s.Belohnung5 = c.reward; });
         editor.lstKnoten.setListIndex(0);
         EXPECT_EQ(chosen(editor.cboBelohnung5), c.shown) << c.reward;
     }

@@ -3,18 +3,18 @@
 
 using editor_test::section;
 
-class SectionTable : public EditorTest {
+class SectionTableTest : public EditorTest {
   protected:
     void SetUp() override { open(); }
 };
 
-TEST_F(SectionTable, WithoutSectionsEveryLookupIsMinusOne) {
+TEST_F(SectionTableTest, WithoutSectionsEveryLookupIsMinusOne) {
     for (const char* text : {"1000", " 0", "", "abc"}) EXPECT_EQ(editor.fctFindeKnoten(text), -1);
     editor.arrAbschnitte.emplace(1);  // the empty record of a new adventure
     EXPECT_EQ(editor.fctFindeKnoten("0"), -1);
 }
 
-TEST_F(SectionTable, FindsTheFirstIndexOfTheFlooredNumberOrFallsBackToZero) {
+TEST_F(SectionTableTest, FindsTheFirstIndexOfTheFlooredNumberOrFallsBackToZero) {
     addSections({section(1000), section(1001), section(1002), section(1001), section(-3)});
     const struct {
         const char* text;
@@ -26,7 +26,7 @@ TEST_F(SectionTable, FindsTheFirstIndexOfTheFlooredNumberOrFallsBackToZero) {
     for (const auto& c : cases) EXPECT_EQ(editor.fctFindeKnoten(c.text), c.index) << c.text;
 }
 
-TEST_F(SectionTable, ATextThatIsNoNumberIsATypeMismatch) {
+TEST_F(SectionTableTest, ATextThatIsNoNumberIsATypeMismatch) {
     addSection(section(1000));
     for (const char* text : {"abc", "", "0;  ", "12; "}) {
         try {
@@ -38,7 +38,7 @@ TEST_F(SectionTable, ATextThatIsNoNumberIsATypeMismatch) {
     }
 }
 
-TEST_F(SectionTable, HandsOutKindStoryScriptAndPlayerDeck) {
+TEST_F(SectionTableTest, HandsOutKindStoryScriptAndPlayerDeck) {
     typAbschnitt duel = section(1001, "if gold=true then 1002");
     duel.Flag = "1";
     duel.Script = "gold=true";

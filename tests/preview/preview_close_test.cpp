@@ -71,7 +71,7 @@ TEST_F(PreviewOpen, UpAndDownPutTheCaretAtTheStoryStartAndEnd) {
     } cases[] = {{"Vor dir\nein Tor.", 1, 17}, {"", 0, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.story);
-        (*editor.arrAbschnitte)[0].Story = c.story;
+        editor.arrAbschnitte->edit(0, [&](typAbschnitt& s) { s.Story = c.story; });
         show(1001);
         preview.txtAbschnitt.userSelect(2, 3);
         click(preview.picDown);

@@ -106,11 +106,12 @@ INSTANTIATE_TEST_SUITE_P(Sections, PreviewPush, ::testing::ValuesIn(kLinks),
 using PreviewPushTexts = PreviewTest;
 
 TEST_F(PreviewPushTexts, WritesTheTextsWithEveryLineFeedAsCrLf) {
-    typAbschnitt& hall = (*editor.arrAbschnitte)[3];
-    ASSERT_EQ(hall.Nummer, 1004);
-    hall.Story = "eins\nzwei\r\ndrei";
-    hall.AuswahlA = "a";
-    hall.AuswahlD = "d";
+    ASSERT_EQ(editor.arrAbschnitte->at(3).Nummer, 1004);
+    editor.arrAbschnitte->edit(3, [](typAbschnitt& hall) {
+        hall.Story = "eins\nzwei\r\ndrei";
+        hall.AuswahlA = "a";
+        hall.AuswahlD = "d";
+    });
     start();
     show(1004);
     EXPECT_EQ(preview.lblUeberschrift.caption(), "Halle");
