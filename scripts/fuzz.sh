@@ -21,6 +21,12 @@ CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DQUEL_FUZZ=ON \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build-fuzz -j"$(nproc)"
 
+# The targets save into temporary program folders: in memory, the saves' syncs
+# do not wait for the disk.
+if [[ -z "${TMPDIR:-}" && -d /dev/shm && -w /dev/shm ]]; then
+    export TMPDIR=/dev/shm
+fi
+
 mkdir -p build-fuzz/findings
 for target in "${targets[@]}"; do
     corpus="build-fuzz/corpus/$target"
