@@ -32,7 +32,7 @@ void frmDeckbuilder::subFuelleDeckliste(int intFilter) {
     const GroupCounts perGroup = deckCounts(arrKarten, arrDeck, cardLines);
     for (std::size_t i = 0; i < perGroup.size(); ++i)
         counts[i]->setCaption(cstr(static_cast<long long>(perGroup[i])));
-    lblDeckstaerke.setCaption(cstr(static_cast<long long>(fctDeckstaerke())));
+    lblDeckstaerke.setCaption(cstr(static_cast<long long>(deckStrength(arrKarten, cardLines))));
 }
 
 int16_t frmDeckbuilder::fctDeckstaerke() const {
