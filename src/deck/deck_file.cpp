@@ -52,20 +52,14 @@ struct CardTally {
 
 // ---------------------------------------------------------------- reading
 
-// The text between a line's first TAB and the next TAB or the line's end.
-std::string_view fieldOne(std::string_view line, std::size_t firstTab) {
-    const std::size_t start = firstTab + 1;
-    const std::size_t end = line.find('\t', start);
-    return line.substr(start, end == std::string_view::npos ? end : end - start);
-}
-
 // The copies a count gives, 0 or less for none; nothing when it is no count.
 std::optional<int> copiesOf(std::string_view count) {
-    if (!isNumeric(count)) return std::nullopt;
+    const std::optional<double> number = fieldNumber(count);
+    if (!number) return std::nullopt;
     try {
-        return toInt16(toDouble(count) - 1) + 1;
+        return toInt16(*number - 1) + 1;
     } catch (const RuntimeError&) {
-        return std::nullopt;  // beyond a double, or beyond 16 bits
+        return std::nullopt;  // beyond 16 bits
     }
 }
 
@@ -165,9 +159,9 @@ DeckFileRead parseDeckFile(std::string_view bytes) {
                                                           &read.header.description,
                                                           &read.header.use, &read.header.mode};
     for (std::size_t i = 0; i < kHeaderValuesRead; ++i) {
-        const std::size_t tab = headerLines[i].find('\t');
-        if (tab == std::string_view::npos) return notADeck;
-        *values[i] = replace(fieldOne(headerLines[i], tab), "\n", "\r\n");
+        if (headerLines[i].find('\t') == std::string_view::npos) return notADeck;
+        // Header and count lines are TAB-separated fields as card lines are.
+        *values[i] = replace(cardField(headerLines[i], 1), "\n", "\r\n");
     }
 
     long entries = 0;
@@ -179,7 +173,7 @@ DeckFileRead parseDeckFile(std::string_view bytes) {
         // An id of fewer than four characters names no card (a catalogue line
         // with a shorter number is saved as such a line, TAB, TAB, count).
         if (tab < kIdLength) continue;
-        const std::string_view count = fieldOne(line, tab);
+        const std::string_view count = cardField(line, 1);
         DeckFileCard card{std::string(line.substr(0, kIdLength)), false, 1};
         if (isLeaderCount(count)) {
             card.leader = true;
