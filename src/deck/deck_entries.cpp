@@ -65,6 +65,12 @@ std::optional<std::size_t> firstEntryOf(const Deck& deck, std::string_view id, b
     return std::nullopt;
 }
 
+std::optional<std::size_t> firstLeader(const Deck& deck) {
+    for (std::size_t i = 0; i < deck.size(); ++i)
+        if (isLeader(deck[i])) return i;
+    return std::nullopt;
+}
+
 std::size_t countEntries(const Deck& deck, std::string_view id) {
     if (isEmptyDeck(deck)) return 0;
     std::size_t count = 0;

@@ -35,6 +35,8 @@ void removeEntry(Deck& deck, std::size_t index);
 std::optional<std::size_t> firstEntryOf(const Deck& deck, std::string_view id);
 // The same among the entries that are (or are not) the leader.
 std::optional<std::size_t> firstEntryOf(const Deck& deck, std::string_view id, bool leader);
+// The index of the first leader, or nothing.
+std::optional<std::size_t> firstLeader(const Deck& deck);
 // The number of entries of the card, whatever their form.
 std::size_t countEntries(const Deck& deck, std::string_view id);
 

@@ -96,9 +96,7 @@ std::string deckFileText(const DeckHeader& header, const std::vector<std::string
     std::unordered_map<std::string_view, CardTally> tally;
     const std::size_t entries = entryCount(deck);
     for (std::size_t i = 0; i < entries; ++i) ++tally[cardId(deck[i])].count;
-    std::optional<std::size_t> leaderEntry;
-    for (std::size_t i = 0; i < entries && !leaderEntry; ++i)
-        if (isLeader(deck[i])) leaderEntry = i;
+    const std::optional<std::size_t> leaderEntry = firstLeader(deck);
     std::optional<std::string_view> leader;
     if (leaderEntry) {
         leader = cardId(deck[*leaderEntry]);

@@ -1,6 +1,4 @@
 // "&Speichern" and "&Laden": the deck between the deck builder and its file.
-#include <algorithm>
-
 #include "adventure/dialog_trap.h"
 #include "deck/card_catalogue.h"
 #include "deck/card_line.h"
@@ -45,9 +43,7 @@ void frmDeckbuilder::cmdSpeichern_Click() {
         msgBox("Dieses Deck dürfen nur Mitglieder des Quelmarkteams speichern."_cp);
         return;
     }
-    if (entryCount(arrDeck) == 0 ||
-        std::none_of(arrDeck.begin(), arrDeck.end(),
-                     [](const std::string& entry) { return isLeader(entry); })) {
+    if (!firstLeader(arrDeck)) {
         msgBox("Bitte erst einen Anführer festlegen."_cp);
         return;
     }
