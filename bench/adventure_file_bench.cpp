@@ -17,7 +17,7 @@
 #include "platform/text.h"
 #include "platform/textfile.h"
 #include "shell/modMain.h"
-#include "temporary_program_folder.h"
+#include "support/temp_program_folder.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ class BenchHosts : public platform::FileDialogHost, public platform::MessageBoxH
 };
 
 struct Setup {
-    bench::TemporaryProgramFolder folder{"adventure"};
+    harness::TempProgramFolder folder;
     BenchHosts hosts;
     std::string adventurePath = folder.path("gross.adv");
 

@@ -22,7 +22,7 @@
 #include "platform/textfile.h"
 #include "qt/qt_front_end.h"
 #include "shell/frmMain.h"
-#include "temporary_program_folder.h"
+#include "support/temp_program_folder.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ int runPeakMemoryMode(const char* argument) {
     const bool loaded = mode == "--peak-memory=loaded";
     if (!loaded && mode != "--peak-memory=started") return -1;
 
-    std::optional<bench::TemporaryProgramFolder> emptyFolder;
+    std::optional<harness::TempProgramFolder> emptyFolder;
     std::string adventurePath;
     if (loaded) {
         bench::useDeckProgramFolder();
@@ -70,7 +70,7 @@ int runPeakMemoryMode(const char* argument) {
                                            .sections = bench::storySections(kSections),
                                            .notes = "Notizen"});
     } else {
-        emptyFolder.emplace("empty");
+        emptyFolder.emplace();
     }
 
     restartPeak();
