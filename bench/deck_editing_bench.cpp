@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "chosen_file.h"
 #include "counted_messages.h"
 #include "deck/card_catalogue.h"
 #include "deck/card_line.h"
@@ -28,20 +29,12 @@ namespace {
 constexpr int kDeckEntries = 60;
 constexpr int kAddedRow = 20000;  // the catalogue row that is added
 
-// The dialog's answer: always the same file in the program folder.
-class FixedFileDialog : public platform::FileDialogHost {
-  public:
-    std::optional<std::string> show(const platform::FileDialogRequest&) override {
-        return path.empty() ? platform::programFolder() + "/messung.dec" : path;
-    }
-    std::string path;
-};
-
 // The deck builder loaded with a deck of 60 entries spread over the catalogue:
 // a hero as its leader, and every other entry a card from further down.
 struct DeckOf60 {
     DeckOf60() : deck(frmDeckbuilder::instance()) {
         bench::useDeckProgramFolder();
+        dialog.path = platform::programFolder() + "/messung.dec";
         platform::Application::get().setFileDialogHost(&dialog);
         platform::Application::get().setMessageBoxHost(&messages);
         deck.load();
@@ -68,7 +61,7 @@ struct DeckOf60 {
     ~DeckOf60() { deck.unload(); }
 
     frmDeckbuilder& deck;
-    FixedFileDialog dialog;
+    bench::ChosenFile dialog;         // the file the deck is saved to
     bench::CountedMessages messages;  // a message means the command refused
 };
 

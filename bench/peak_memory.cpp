@@ -14,6 +14,7 @@
 #include "adventure/adventure_file.h"
 #include "adventure/frmAbenteuerbuilder.h"
 #include "bench_editor.h"
+#include "chosen_file.h"
 #include "counted_messages.h"
 #include "deck/frmDeckbuilder.h"
 #include "deck_inputs.h"
@@ -43,12 +44,6 @@ long peakResidentKb() {
     return 0;
 }
 
-class ChosenFile : public platform::FileDialogHost {
-  public:
-    std::optional<std::string> show(const platform::FileDialogRequest&) override { return path; }
-    std::string path;
-};
-
 void settle() {
     for (int round = 0; round < 3; ++round) QCoreApplication::processEvents();
 }
@@ -75,7 +70,7 @@ int runPeakMemoryMode(const char* argument) {
 
     restartPeak();
     bench::CountedMessages messages;
-    ChosenFile dialog;
+    bench::ChosenFile dialog;
     dialog.path = adventurePath;
     auto frontEnd = std::make_unique<QtFrontEnd>();
     platform::Application& app = platform::Application::get();

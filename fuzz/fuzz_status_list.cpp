@@ -24,7 +24,7 @@ namespace {
 using fuzz::check;
 
 bench::CountedMessages& messages = fuzz::windowHosts().messages;
-fuzz::ChosenFile& dialog = fuzz::windowHosts().dialog;
+bench::ChosenFile& dialog = fuzz::windowHosts().dialog;
 
 frmStati& statusWindow() {
     static frmStati& window = []() -> frmStati& {
