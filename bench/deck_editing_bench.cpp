@@ -4,8 +4,6 @@
 // them one walk over the catalogue's lines and the same bytes written to disk.
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <functional>
 #include <string>
@@ -23,6 +21,7 @@
 #include "platform/filesystem.h"
 #include "platform/forms/application.h"
 #include "platform/textfile.h"
+#include "synced_write.h"
 
 namespace {
 
@@ -162,11 +161,7 @@ void BM_Baseline_WriteSameBytesSynced(benchmark::State& state) {
     const std::string bytes = deckFileText({}, deck.arrKarten, deck.arrDeck);
     const std::string path = platform::programFolder() + "/baseline.dec";
     for (auto _ : state) {
-        const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (::write(file, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
-            state.SkipWithError("write");
-        ::fsync(file);
-        ::close(file);
+        if (!bench::writeSynced(path, bytes)) state.SkipWithError("write");
     }
 }
 BENCHMARK(BM_Baseline_WriteSameBytesSynced)->Unit(benchmark::kMillisecond);
