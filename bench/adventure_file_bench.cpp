@@ -2,8 +2,6 @@
 // commands, beside reading and writing the same bytes plainly.
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -17,7 +15,8 @@
 #include "platform/text.h"
 #include "platform/textfile.h"
 #include "shell/modMain.h"
-#include "temporary_program_folder.h"
+#include "support/temp_program_folder.h"
+#include "synced_write.h"
 
 namespace {
 
@@ -38,7 +37,7 @@ class BenchHosts : public platform::FileDialogHost, public platform::MessageBoxH
 };
 
 struct Setup {
-    bench::TemporaryProgramFolder folder{"adventure"};
+    harness::TempProgramFolder folder;
     BenchHosts hosts;
     std::string adventurePath = folder.path("gross.adv");
 
@@ -171,11 +170,7 @@ void BM_Baseline_JoinTransformWriteSynced(benchmark::State& state) {
             bytes += fctZeileUmwandeln(line);
             bytes += "\r\n";
         }
-        const int file = ::open(beside.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (::write(file, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
-            state.SkipWithError("write");
-        ::fsync(file);
-        ::close(file);
+        if (!bench::writeSynced(beside, bytes)) state.SkipWithError("write");
         ::rename(beside.c_str(), target.c_str());
     }
     std::remove(target.c_str());

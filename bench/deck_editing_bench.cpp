@@ -4,13 +4,12 @@
 // them one walk over the catalogue's lines and the same bytes written to disk.
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "chosen_file.h"
 #include "counted_messages.h"
 #include "deck/card_catalogue.h"
 #include "deck/card_line.h"
@@ -22,26 +21,19 @@
 #include "platform/filesystem.h"
 #include "platform/forms/application.h"
 #include "platform/textfile.h"
+#include "synced_write.h"
 
 namespace {
 
 constexpr int kDeckEntries = 60;
 constexpr int kAddedRow = 20000;  // the catalogue row that is added
 
-// The dialog's answer: always the same file in the program folder.
-class FixedFileDialog : public platform::FileDialogHost {
-  public:
-    std::optional<std::string> show(const platform::FileDialogRequest&) override {
-        return path.empty() ? platform::programFolder() + "/messung.dec" : path;
-    }
-    std::string path;
-};
-
 // The deck builder loaded with a deck of 60 entries spread over the catalogue:
 // a hero as its leader, and every other entry a card from further down.
 struct DeckOf60 {
     DeckOf60() : deck(frmDeckbuilder::instance()) {
         bench::useDeckProgramFolder();
+        dialog.path = platform::programFolder() + "/messung.dec";
         platform::Application::get().setFileDialogHost(&dialog);
         platform::Application::get().setMessageBoxHost(&messages);
         deck.load();
@@ -68,7 +60,7 @@ struct DeckOf60 {
     ~DeckOf60() { deck.unload(); }
 
     frmDeckbuilder& deck;
-    FixedFileDialog dialog;
+    bench::ChosenFile dialog;         // the file the deck is saved to
     bench::CountedMessages messages;  // a message means the command refused
 };
 
@@ -169,11 +161,7 @@ void BM_Baseline_WriteSameBytesSynced(benchmark::State& state) {
     const std::string bytes = deckFileText({}, deck.arrKarten, deck.arrDeck);
     const std::string path = platform::programFolder() + "/baseline.dec";
     for (auto _ : state) {
-        const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (::write(file, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
-            state.SkipWithError("write");
-        ::fsync(file);
-        ::close(file);
+        if (!bench::writeSynced(path, bytes)) state.SkipWithError("write");
     }
 }
 BENCHMARK(BM_Baseline_WriteSameBytesSynced)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,7 @@
-// The deck builder in the real window (Qt widgets, offscreen) with 32,767
-// cards: a group switch and scrolling the catalogue list, each painted, beside a
-// plain QListView over the same rows.
+// The deck builder in the real window (Qt widgets, offscreen unless
+// QT_QPA_PLATFORM names another platform) with 32,767 cards: a group switch
+// and scrolling the catalogue list, each painted, beside a plain QListView
+// over the same rows.
 
 #include <benchmark/benchmark.h>
 
@@ -8,43 +9,31 @@
 #include <QListView>
 #include <QScrollBar>
 #include <QStringListModel>
-#include <memory>
 
 #include "deck/frmDeckbuilder.h"
 #include "deck_inputs.h"
 #include "qt/appearance.h"
 #include "qt/qt_front_end.h"
 #include "qt/text_conversion.h"
+#include "qt_application.h"
 #include "shell/frmMain.h"
 
 namespace {
 
-QApplication& qtApplication() {
-    static int argc = 1;
-    static char name[] = "quel_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    return *app;
-}
-
 // The deck builder shown in the main window, once per run.
 struct ShownDeckBuilder {
     ShownDeckBuilder() {
-        qtApplication();
+        bench::qtApplication();
         bench::useDeckProgramFolder();
-        frontEnd = std::make_unique<QtFrontEnd>();
+        QtFrontEnd& frontEnd = bench::qtFrontEnd();
         platform::Application::get().runUserEvent([] {
             frmMain::instance().show();
             frmDeckbuilder::instance().show();
         });
         QCoreApplication::processEvents();
         list =
-            qobject_cast<QListView*>(frontEnd->widgetOf(frmDeckbuilder::instance().lstKartenliste));
+            qobject_cast<QListView*>(frontEnd.widgetOf(frmDeckbuilder::instance().lstKartenliste));
     }
-    std::unique_ptr<QtFrontEnd> frontEnd;
     QListView* list = nullptr;
 };
 
@@ -64,7 +53,7 @@ void scrollAndPaint(benchmark::State& state, QListView* list) {
 }
 
 void BM_Baseline_PlainListView_ScrollPage(benchmark::State& state) {
-    qtApplication();
+    bench::qtApplication();
     QStringList rows;
     for (const std::string& line : bench::deckCardLines())
         rows << qtfront::toListRowText(line.substr(0, 120));

@@ -14,6 +14,7 @@
 #include "adventure/adventure_file.h"
 #include "adventure/frmAbenteuerbuilder.h"
 #include "bench_editor.h"
+#include "chosen_file.h"
 #include "counted_messages.h"
 #include "deck/frmDeckbuilder.h"
 #include "deck_inputs.h"
@@ -22,7 +23,7 @@
 #include "platform/textfile.h"
 #include "qt/qt_front_end.h"
 #include "shell/frmMain.h"
-#include "temporary_program_folder.h"
+#include "support/temp_program_folder.h"
 
 namespace {
 
@@ -43,12 +44,6 @@ long peakResidentKb() {
     return 0;
 }
 
-class ChosenFile : public platform::FileDialogHost {
-  public:
-    std::optional<std::string> show(const platform::FileDialogRequest&) override { return path; }
-    std::string path;
-};
-
 void settle() {
     for (int round = 0; round < 3; ++round) QCoreApplication::processEvents();
 }
@@ -60,7 +55,7 @@ int runPeakMemoryMode(const char* argument) {
     const bool loaded = mode == "--peak-memory=loaded";
     if (!loaded && mode != "--peak-memory=started") return -1;
 
-    std::optional<bench::TemporaryProgramFolder> emptyFolder;
+    std::optional<harness::TempProgramFolder> emptyFolder;
     std::string adventurePath;
     if (loaded) {
         bench::useDeckProgramFolder();
@@ -70,12 +65,12 @@ int runPeakMemoryMode(const char* argument) {
                                            .sections = bench::storySections(kSections),
                                            .notes = "Notizen"});
     } else {
-        emptyFolder.emplace("empty");
+        emptyFolder.emplace();
     }
 
     restartPeak();
     bench::CountedMessages messages;
-    ChosenFile dialog;
+    bench::ChosenFile dialog;
     dialog.path = adventurePath;
     auto frontEnd = std::make_unique<QtFrontEnd>();
     platform::Application& app = platform::Application::get();

@@ -7,12 +7,12 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
-#include <memory>
 #include <string>
 
 #include "platform/forms/application.h"
 #include "platform/forms/controls.h"
 #include "qt/qt_front_end.h"
+#include "qt_application.h"
 
 namespace {
 
@@ -30,12 +30,7 @@ class BenchStoryForm : public platform::GlobalForm<BenchStoryForm> {
 
 // The story box, shown in the real widgets.
 QPlainTextEdit& storyBox() {
-    static int argc = 1;
-    static char name[] = "quel_bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    static QtFrontEnd frontEnd;
+    QtFrontEnd& frontEnd = bench::qtFrontEnd();
     BenchStoryForm& form = BenchStoryForm::instance();
     form.show();
     QCoreApplication::processEvents();

@@ -76,12 +76,6 @@ std::vector<std::string> cardLinesOf(std::string_view bytes) {
     return lines;
 }
 
-std::vector<std::string> listRows(const platform::ListBox& list) {
-    std::vector<std::string> rows;
-    for (int row = 0; row < list.listCount(); ++row) rows.push_back(list.list(row));
-    return rows;
-}
-
 std::size_t columnCount(std::string_view row) {
     return static_cast<std::size_t>(std::count(row.begin(), row.end(), '\t')) + 1;
 }
@@ -131,13 +125,13 @@ void checkGroups(frmDeckbuilder& deck, const std::vector<std::string>& all, int 
     int grouped = 0;
     for (int group = 1; group <= 6; ++group) {
         harness::click(deck.optKarten[group]);
-        const std::vector<std::string> rows = listRows(deck.lstKartenliste);
+        const std::vector<std::string> rows = fuzz::rowsOf(deck.lstKartenliste);
         check(isSubsequence(rows, all), "a group lists a part of \"Alle\" in its order");
         grouped += static_cast<int>(rows.size());
     }
     check(grouped == typedCards, "the six groups together list every card of type 1 to 16");
     harness::click(deck.optKarten[0]);
-    check(listRows(deck.lstKartenliste) == all, "\"Alle\" lists the same rows again");
+    check(fuzz::rowsOf(deck.lstKartenliste) == all, "\"Alle\" lists the same rows again");
 }
 
 void checkClicks(frmDeckbuilder& deck) {
@@ -182,7 +176,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
             check(columns >= 12 && columns <= 14, "the detail view's row has 12 to 14 columns");
         }
     }
-    const std::vector<std::string> all = listRows(deck.lstKartenliste);
+    const std::vector<std::string> all = fuzz::rowsOf(deck.lstKartenliste);
     check(all == decoded, "the list shows the row of every decodable line, in order");
 
     checkGroups(deck, all, typedCards);

@@ -33,7 +33,7 @@ namespace {
 using fuzz::check;
 
 bench::CountedMessages& messages = fuzz::windowHosts().messages;
-fuzz::ChosenFile& dialog = fuzz::windowHosts().dialog;
+bench::ChosenFile& dialog = fuzz::windowHosts().dialog;
 
 // A complete card line: number, type, the codes at 1, the name in field 4.
 std::string cardLine(std::string_view number, int type, std::string_view name) {

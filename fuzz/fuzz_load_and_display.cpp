@@ -27,7 +27,7 @@ namespace {
 using fuzz::check;
 
 bench::CountedMessages& messages = fuzz::windowHosts().messages;
-fuzz::ChosenFile& dialog = fuzz::windowHosts().dialog;
+bench::ChosenFile& dialog = fuzz::windowHosts().dialog;
 
 frmAbenteuerbuilder& openEditor() {
     static frmAbenteuerbuilder& editor = [&]() -> frmAbenteuerbuilder& {

@@ -24,7 +24,7 @@ namespace {
 using fuzz::check;
 
 bench::CountedMessages& messages = fuzz::windowHosts().messages;
-fuzz::ChosenFile& dialog = fuzz::windowHosts().dialog;
+bench::ChosenFile& dialog = fuzz::windowHosts().dialog;
 
 frmStati& statusWindow() {
     static frmStati& window = []() -> frmStati& {
@@ -32,12 +32,6 @@ frmStati& statusWindow() {
         return frmStati::instance();
     }();
     return window;
-}
-
-std::vector<std::string> rowsOf(const platform::ListBox& list) {
-    std::vector<std::string> rows;
-    for (int row = 0; row < list.listCount(); ++row) rows.push_back(list.list(row));
-    return rows;
 }
 
 std::vector<std::string> linesOf(std::string_view bytes) {
@@ -75,13 +69,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     folder.write("eingabe.var", input);
     load(window, folder.path("eingabe.var"));
     check(messages.shown == messagesBefore, "a readable file loads without a message");
-    const std::vector<std::string> loaded = rowsOf(list);
+    const std::vector<std::string> loaded = fuzz::rowsOf(list);
     check(loaded == linesOf(input), "every line becomes one row, exactly as read");
 
     // A folder cannot be read: the rows stay.
     load(window, folder.path());
     check(messages.shown == messagesBefore + 1, "a folder is refused with a message");
-    check(rowsOf(list) == loaded, "a refused file leaves the list as it was");
+    check(fuzz::rowsOf(list) == loaded, "a refused file leaves the list as it was");
 
     const std::string saved = save(window, "gespeichert.var");
     std::string expected;
@@ -97,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     list.addItem("dazwischen; true");
     load(window, folder.path("gespeichert.var"));
     check(messages.shown == messagesBefore + 1, "the saved list loads without a message");
-    check(rowsOf(list) == trimmed, "the saved rows come back");
+    check(fuzz::rowsOf(list) == trimmed, "the saved rows come back");
     check(save(window, "nochmals.var") == saved, "saving them again gives the same bytes");
     return 0;
 }

@@ -4,25 +4,15 @@
 // and counted, so that a run can tell whether a command refused its work, and
 // a file dialog that answers with the path a target chose.
 
-#include <optional>
-#include <string>
-
+#include "chosen_file.h"
 #include "counted_messages.h"
 #include "platform/forms/application.h"
-#include "platform/forms/hosts.h"
 
 namespace fuzz {
 
-// A file dialog that always answers with the path last chosen.
-class ChosenFile : public platform::FileDialogHost {
-  public:
-    std::optional<std::string> show(const platform::FileDialogRequest&) override { return path; }
-    std::string path;
-};
-
 struct WindowHosts {
     bench::CountedMessages messages;
-    ChosenFile dialog;
+    bench::ChosenFile dialog;
 };
 
 // The run's hosts, set on the application when first asked for.

@@ -18,9 +18,11 @@ trap 'rm -rf "$results"' EXIT
 # the binary runs once per repetition, so a figure and its baseline are
 # measured seconds apart in each pass. The real window's benchmarks start the
 # program afresh each, and their repetitions are interleaved. Either way a load
-# on the machine falls on a figure and its baseline alike.
+# on the machine falls on a figure and its baseline alike. The table's rows
+# (bench_readme.py) name the model's benchmarks that run.
+model_benchmarks="$(python3 scripts/bench_readme.py --model-filter)"
 for pass in $(seq "$repetitions"); do
-    build/bench/quel_bench --benchmark_format=json --benchmark_filter='^BM_(Sort2000_ColumnSort|Sort2000_NeighbourExchange|DeckBuilder_SortLinesOnly|Baseline_StableSortWholeLines|DeckBuilder_Open|Baseline_ReadCatalogueLines|Adventure_LoadCommand|Baseline_ReadTransformSplit|Adventure_SaveCommand|Baseline_JoinTransformWriteSynced|ScriptChain_ToItsEnd/(1000|9000))(/|$)' \
+    build/bench/quel_bench --benchmark_format=json --benchmark_filter="$model_benchmarks" \
         >"$results/model-$pass.json"
 done
 QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" build/bench/quel_window_bench \

@@ -1,6 +1,8 @@
 """Writes the README's table of figures from the results of scripts/bench-readme.sh.
 
 Usage: bench_readme.py RESULTS_FOLDER README
+       bench_readme.py --model-filter   (prints the --benchmark_filter of the
+                                         model's benchmarks that the table shows)
 RESULTS_FOLDER holds model-*.json and window.json (Google Benchmark; each
 figure is the median of its repetitions) and peak-started.txt /
 peak-loaded.txt (quel_window_bench --peak-memory). The table replaces what stands between the two bench-table
@@ -45,6 +47,12 @@ ROWS = [
      "BM_Chain1000_RealWindow", "BM_Chain1000_Model",
      "the same chain in the model", "real window (offscreen)"),
 ]
+
+
+def model_filter():
+    """The benchmark filter that selects the model's benchmarks of the table."""
+    names = dict.fromkeys(name for row in ROWS if row[5] == "model" for name in row[2:4])
+    return "^(" + "|".join(re.escape(name) for name in names) + ")(/|$)"
 
 
 def medians(paths):
@@ -108,6 +116,9 @@ def table(results):
 
 
 def main():
+    if sys.argv[1:] == ["--model-filter"]:
+        print(model_filter())
+        return
     results, readme = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
     text = readme.read_text(encoding="utf-8")
     block = re.compile(re.escape(BEGIN) + ".*?" + re.escape(END), re.S)

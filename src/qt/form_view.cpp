@@ -29,6 +29,12 @@ bool fixedBorder(BorderStyle border) {
     return border != BorderStyle::Sizable;
 }
 
+// A window of its own with a fixed border: the window system may neither
+// resize nor maximise it. The MDI frame stays sizable whatever its border.
+bool isFixedSizeWindow(const platform::Form& form) {
+    return form.kind() != FormKind::MdiFrame && fixedBorder(form.borderStyle());
+}
+
 Qt::WindowFlags titleBarFlags(const platform::Form& form) {
     // A window without a border has no title bar either.
     if (form.borderStyle() == BorderStyle::None) return Qt::FramelessWindowHint;
@@ -195,8 +201,7 @@ void FormView::buildControls() {
             mainWindow_->menuWidget() ? mainWindow_->menuWidget()->sizeHint().height() : 0;
         const QSize size(toPixels(form_.clientWidth()),
                          toPixels(form_.clientHeight()) + menuHeight);
-        // A fixed border: the window system can neither resize nor maximise it.
-        if (form_.kind() != FormKind::MdiFrame && fixedBorder(form_.borderStyle()))
+        if (isFixedSizeWindow(form_))
             mainWindow_->setFixedSize(size);
         else
             mainWindow_->resize(size);
@@ -381,7 +386,7 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
 // A window with a fixed border is never maximised, also where the window
 // system ignores its fixed size.
 void FormView::keepFixedSize() {
-    if (form_.kind() == FormKind::MdiFrame || !fixedBorder(form_.borderStyle())) return;
+    if (!isFixedSizeWindow(form_)) return;
     const Qt::WindowStates state = mainWindow_->windowState();
     const Qt::WindowStates filling = Qt::WindowMaximized | Qt::WindowFullScreen;
     if (state & filling) mainWindow_->setWindowState(state & ~filling);
