@@ -105,9 +105,9 @@ void MultiLineEdit::replaceText(const QString& text) {
     if (!longRun) breakLines(QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
-void MultiLineEdit::breakLinesForItsText() {
-    breakLines(hasRunLongerThanAWord(text()) ? QTextOption::WrapAnywhere
-                                             : QTextOption::WrapAtWordBoundaryOrAnywhere);
+void MultiLineEdit::breakLinesFor(const QString& text) {
+    breakLines(hasRunLongerThanAWord(text) ? QTextOption::WrapAnywhere
+                                           : QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
 void MultiLineEdit::breakLines(QTextOption::WrapMode mode) {

@@ -28,8 +28,9 @@ class MultiLineEdit final : public QPlainTextEdit {
     // The text, "\n" between lines. Replacing it forgets the undo steps.
     QString text() const;
     void replaceText(const QString& text);
-    // After the user's edit: the way of breaking lines for the text as it is now.
-    void breakLinesForItsText();
+    // After the user's edit: the way of breaking lines for the text as it is now
+    // (the widget's text()).
+    void breakLinesFor(const QString& text);
 
     // Between positions in text() and positions in the widget's document.
     int textPosition(int documentPosition) const;

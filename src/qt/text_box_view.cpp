@@ -120,8 +120,15 @@ class TextBoxView final : public ControlView {
 
     void userTyped() {
         if (detached()) return;
-        if (plain_) plain_->breakLinesForItsText();
-        std::string text = widgetText();
+        std::string text;
+        if (plain_) {
+            // The text is built once: a box may hold a line of megabytes.
+            const QString shown = plain_->text();
+            plain_->breakLinesFor(shown);
+            text = fromDisplayText(shown);
+        } else {
+            text = fromQString(line_->text());
+        }
         if (text == box_.text()) return;
         fromUser([&] { box_.userEdit(std::move(text)); }, [this] { reportSelection(); });
     }
