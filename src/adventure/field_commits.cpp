@@ -27,11 +27,6 @@ int16_t frmAbenteuerbuilder::shownSectionIndex() {
     return (*arrAbschnitte)[index].Nummer == intAktuelleNummer ? index : -1;
 }
 
-const typAbschnitt* frmAbenteuerbuilder::shownSection() {
-    const int16_t index = shownSectionIndex();
-    return index < 0 ? nullptr : &(*arrAbschnitte)[index];
-}
-
 void frmAbenteuerbuilder::rewriteStoryRow(const std::string& comment) {
     if (intStoryZeile < 0 || intStoryZeile >= lstKnoten.listCount()) return;
     lstKnoten.setList(intStoryZeile, committedRow(intAktuelleNummer, comment, txtStory.text()));

@@ -233,9 +233,8 @@ class frmAbenteuerbuilder : public platform::GlobalForm<frmAbenteuerbuilder> {
 
     // --- commits ---
     // The table index of the section shown, -1 when the fields show none or
-    // intAktuelleNummer names no section of the table; and its record, or nullptr.
+    // intAktuelleNummer names no section of the table.
     int16_t shownSectionIndex();
-    const typAbschnitt* shownSection();
     // Writes one field of the shown section; returns the section written, or
     // nullptr when there is none and nothing was written.
     template <class Value>

@@ -24,16 +24,18 @@ enum class Search { FirstByKey, LastByText, LastByData };
 
 constexpr std::size_t kKeyLength = 4;
 
-std::string keyOf(const ListRow& row, Search search) {
+// What a search compares of a row: the first characters, the whole text or
+// the bytes of the item data.
+std::string_view keyOf(const ListRow& row, Search search) {
     switch (search) {
         case Search::FirstByKey:
-            return row.text.substr(0, kKeyLength);
+            return std::string_view(row.text).substr(0, kKeyLength);
         case Search::LastByText:
             return row.text;
         case Search::LastByData:
             break;
     }
-    return std::string(reinterpret_cast<const char*>(&row.data), sizeof row.data);
+    return {reinterpret_cast<const char*>(&row.data), sizeof row.data};
 }
 
 // Where the rows of each key stand in one state of a list's rows. A revision
@@ -51,7 +53,7 @@ struct RowIndex {
         made = true;
         rowOfKey.clear();
         for (int index = 0; index < rows.count(); ++index) {
-            std::string key = keyOf(rows.row(index), kind);
+            std::string key(keyOf(rows.row(index), kind));
             if (kind == Search::FirstByKey)
                 rowOfKey.try_emplace(std::move(key), index);
             else
@@ -62,17 +64,7 @@ struct RowIndex {
 
 // A walk over the rows, for a state of rows searched once.
 int walkRows(const ItemList& rows, Search search, std::string_view key) {
-    const auto matches = [&](const ListRow& row) {
-        switch (search) {
-            case Search::FirstByKey:
-                return std::string_view(row.text).substr(0, kKeyLength) == key;
-            case Search::LastByText:
-                return row.text == key;
-            case Search::LastByData:
-                break;
-        }
-        return std::string_view(reinterpret_cast<const char*>(&row.data), sizeof row.data) == key;
-    };
+    const auto matches = [&](const ListRow& row) { return keyOf(row, search) == key; };
     return search == Search::FirstByKey ? rows.findFirst(matches) : rows.findLast(matches);
 }
 
@@ -117,5 +109,6 @@ int lastRowWithText(const platform::ListControl& list, std::string_view text) {
 }
 
 int lastRowWithData(const platform::ListControl& list, int32_t data) {
-    return findRow(list.rows(), Search::LastByData, keyOf(ListRow{{}, data}, Search::LastByData));
+    return findRow(list.rows(), Search::LastByData,
+                   std::string(keyOf(ListRow{{}, data}, Search::LastByData)));
 }

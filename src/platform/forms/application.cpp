@@ -1,5 +1,7 @@
 #include "platform/forms/application.h"
 
+#include <algorithm>
+
 #include "platform/forms/control.h"
 #include "platform/runtime_error.h"
 #include "platform/text.h"
@@ -83,13 +85,9 @@ void Application::activate(Form* form) {
 }
 
 void Application::activateLastActive() {
-    for (auto it = activationOrder_.rbegin(); it != activationOrder_.rend(); ++it) {
-        if (!(*it)->isVisible()) continue;
-        Form& form = **it;
-        activate(&form);
-        if (active_ == &form) form.focusRemembered(/*byCode=*/true);
-        return;
-    }
+    const auto shown = std::find_if(activationOrder_.rbegin(), activationOrder_.rend(),
+                                    [](const Form* form) { return form->isVisible(); });
+    if (shown != activationOrder_.rend()) (*shown)->setFocus();
 }
 
 void Application::formHidden(Form& form) {

@@ -101,13 +101,13 @@ class Form {
     // The control that last had the focus on this form (the model keeps it).
     Control* lastFocused() const { return lastFocused_; }
     void rememberFocus(Control* control) { lastFocused_ = control; }
-    // Gives the focus back to the control that had it, or to the first in focus order.
-    void focusRemembered(bool byCode);
 
   protected:
     void touch() const;
 
   private:
+    // Gives the focus back to the control that had it, or to the first in focus order.
+    void focusRemembered(bool byCode);
     void notifyForm(FormProperty property);
 
     std::string name_;
