@@ -97,7 +97,7 @@ class PaintCounter : public QObject {
   public:
     PaintCounter() { qApp->installEventFilter(this); }
     ~PaintCounter() override { qApp->removeEventFilter(this); }
-    bool eventFilter(QObject* watched, QEvent* event) override {
+    bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::UpdateRequest) ++windowPaints;
         if (event->type() == QEvent::Paint) ++widgetPaints;
         return false;
