@@ -140,7 +140,9 @@ TEST_F(DetailView, ListsEveryCopyAndCountsEachStoredCardOnceByKind) {
         EXPECT_EQ(viewIds(), example.rows);
         for (const std::string& row : viewRows()) EXPECT_EQ(row, catalogueRow(row.substr(0, 4)));
         EXPECT_EQ(counted(), example.shown);
-        if (example.rows.empty()) EXPECT_EQ(view.lblName.caption(), "Label39");
+        if (example.rows.empty()) {
+            EXPECT_EQ(view.lblName.caption(), "Label39");
+        }
         click(view.cmdExit);
     }
 }
