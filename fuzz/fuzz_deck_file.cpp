@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -102,10 +103,10 @@ std::vector<std::string> cardsOf(const Deck& deck) {
     return cards;
 }
 
-std::string firstLeader(const Deck& deck) {
-    for (std::size_t i = 0; i < entryCount(deck); ++i)
-        if (isLeader(deck[i])) return std::string(cardId(deck[i]));
-    return {};
+// The card of the first leader, or the empty text.
+std::string firstLeaderCard(const Deck& deck) {
+    const std::optional<std::size_t> leader = firstLeader(deck);
+    return leader ? std::string(cardId(deck[*leader])) : std::string();
 }
 
 std::size_t leaderCount(const Deck& deck) {
@@ -174,7 +175,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
               again.mode == header.mode,
           "the header comes back, its values without blanks at their ends");
     check(cardsOf(deck.arrDeck) == cardsOf(entries), "the same cards come back");
-    check(firstLeader(deck.arrDeck) == firstLeader(entries), "the same leader comes back");
+    check(firstLeaderCard(deck.arrDeck) == firstLeaderCard(entries), "the same leader comes back");
     check(leaderCount(deck.arrDeck) == std::min<std::size_t>(leaderCount(entries), 1),
           "the deck comes back with one leader at most");
     check(deckFileText(again, deck.arrKarten, deck.arrDeck) == saved,
