@@ -16,6 +16,7 @@
 #include "bench_editor.h"
 #include "chosen_file.h"
 #include "counted_messages.h"
+#include "deck/card_catalogue.h"
 #include "deck/frmDeckbuilder.h"
 #include "deck_inputs.h"
 #include "platform/filesystem.h"
@@ -91,8 +92,9 @@ int runPeakMemoryMode(const char* argument) {
             return 1;
         }
         dataBytes = static_cast<long>(
-            platform::readFileBytes(adventurePath).size() +
-            platform::readFileBytes(platform::programFolder() + "/Spieldaten/Karten/katalog.txt")
+            platform::readFileBytes(adventurePath, kAdventureFileBound).size() +
+            platform::readFileBytes(platform::programFolder() + "/Spieldaten/Karten/katalog.txt",
+                                    kCatalogueFileBound)
                 .size());
     }
     if (messages.shown != 0) {

@@ -164,6 +164,20 @@ TEST_F(LoadingADeck, AFileThatCannotBeReadShowsTheErrorAndChangesNothing) {
     EXPECT_EQ(deckState(), before);
 }
 
+// A deck of a gigabyte is no deck: it is refused from its size, unread, and
+// the deck in the window stays.
+TEST_F(LoadingADeck, AFileFarLargerThanAnyDeckIsRefusedUnread) {
+    const std::string sound = fileOf(withCards(header("2", "Riesig"), {"1002\tA"}));
+    loadFile("alt.dec", fileOf(withCards(header("1", "Alt"), {"1001\tA"})));
+    const std::vector<std::string> before = deckState();
+    folder.writeSparse("riesig.dec", std::uintmax_t{1} << 30, sound);
+    loadFrom(folder.path("riesig.dec"));
+    EXPECT_EQ(messages.onlyPrompt(),
+              "Die Datei \"riesig.dec\" ist zu groß (1024 MB); Dateien dieser Art sind höchstens "
+              "16 MB groß."_cp);
+    EXPECT_EQ(deckState(), before);
+}
+
 // The name must end in one of the three extensions, in any case; a file that
 // does not exist, or no choice, ends the command quietly.
 TEST_F(LoadingADeck, TheNameDecidesWhetherTheFileIsRead) {

@@ -162,8 +162,8 @@ void doEvents() {
     Application::get().doEvents();
 }
 
-PicturePtr loadPicture(std::string_view path) {
-    PicturePtr picture = Application::get().decodePicture(readFileBytes(path));
+PicturePtr loadPicture(std::string_view path, FileSizeBound bound) {
+    PicturePtr picture = Application::get().decodePicture(readFileBytes(path, bound));
     if (!picture) raiseError(err::InvalidPicture);
     return picture;
 }

@@ -9,6 +9,7 @@
 
 #include "platform/forms/form.h"
 #include "platform/forms/hosts.h"
+#include "platform/textfile.h"
 
 namespace platform {
 
@@ -120,7 +121,8 @@ MsgResult msgBox(std::string_view prompt, MsgButtons buttons = MsgButtons::OK,
                  MsgIcon icon = MsgIcon::None, std::string_view title = {});
 void doEvents();
 // LoadPicture: the picture in a file. Error 53, 76, 70 or 75 when the file
-// cannot be read, 481 when its bytes are no picture.
-PicturePtr loadPicture(std::string_view path);
+// cannot be read, 7 when it is larger than the bound, 481 when its bytes are
+// no picture.
+PicturePtr loadPicture(std::string_view path, FileSizeBound bound);
 
 }  // namespace platform
