@@ -78,6 +78,18 @@ TEST_F(CardPanelTest, APictureThatCannotBeLoadedLeavesThePreviousOne) {
     EXPECT_EQ(pictureOf("x"), nullptr);
 }
 
+// The picture box shows its picture unscaled from the top left corner: the
+// decoder is asked for no more than the box's 2910 x 4035 twips can show.
+TEST_F(CardPanelTest, ThePictureIsDecodedForTheBoxsSize) {
+    writeCatalogue("k.txt", {fullCard("1001", "Adler")});
+    writePicture("1001", fakeJpeg("1001"));
+    open();
+    clickCard("1001");
+    ASSERT_EQ(pictures.areas().size(), 1u);
+    EXPECT_EQ(pictures.areas()[0].width, 194);
+    EXPECT_EQ(pictures.areas()[0].height, 269);
+}
+
 TEST_F(CardPanelTest, TheFirstLineOfAnIdShowsAndAnUnknownIdShowsTheFirstLine) {
     writeCatalogue("k.txt", {fullCard("1001", "Erste"), fullCard("1002", "Zweite"),
                              fullCard("1002", "Doppelt")});

@@ -24,6 +24,7 @@
 #include "tools/card_picture.h"
 #include "tools/catalogue_file.h"
 #include "tools/demo_cards.h"
+#include "tools/pattern_picture.h"
 #include "tools_menu.h"
 
 using namespace platform;
@@ -137,10 +138,34 @@ TEST_F(DeckBuilderTest, FilterSortAndShowACardWithItsPicture) {
     ASSERT_EQ(picture->height, 265);
     QWidget* panel = widget(deck.picKarte);
     const QImage onScreen = panel->grab().toImage();
-    const QImage expected = qtfront::toQImage(*picture);
+    const QImage expected = qtfront::toQImage(picture);
     const QPoint inPicture(95, 40);
     EXPECT_EQ(onScreen.pixel(panel->contentsRect().topLeft() + inPicture),
               expected.pixel(inPicture));
+}
+
+// A picture far larger than the box: the box shows its top left corner, pixel
+// for pixel as a decode of the whole file shows it, from a picture kept at
+// the size of the box.
+TEST_F(DeckBuilderTest, ALargePictureShowsItsTopLeftCornerAsAWholeDecodeDoes) {
+    const std::string id = std::to_string(cards[0].number);
+    const QByteArray bytes = demo::patternPictureFile(1500, 2000, "JPEG");
+    folder.write("Karten/karte_" + id + ".jpg",
+                 std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    ASSERT_NO_FATAL_FAILURE(openFromTheMenu());
+    clickCard(list(), id);
+    const PicturePtr picture = deck.picKarte.picture();
+    EXPECT_EQ(picture->width, 194);
+    EXPECT_EQ(picture->height, 269);
+    QWidget* panel = widget(deck.picKarte);
+    const QImage onScreen = panel->grab().toImage();
+    const QImage whole = QImage::fromData(bytes);
+    const QRect shown = panel->contentsRect();
+    int different = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (onScreen.pixel(shown.topLeft() + QPoint(x, y)) != whole.pixel(x, y)) ++different;
+    EXPECT_EQ(different, 0) << "of " << shown.width() * shown.height() << " pixels";
 }
 
 // The rows' TABs jump to the list's tab stops, so that every column of a row
