@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/forms/controls.h"
+#include "platform/textfile.h"
 
 // The panel's controls on the window that holds them.
 struct CardPanel {
@@ -36,6 +37,9 @@ enum class SfText { BothParts, FirstPartOnly };
 // The card line's texts, as stored: number, name, description, GF text, SF
 // text, special text. A field the line lacks shows as an empty text.
 void showCardTexts(const CardPanel& panel, std::string_view line, SfText sf);
+
+// No card picture comes near this size; a larger file is not read.
+inline constexpr platform::FileSizeBound kCardPictureBound{64};
 
 // "Karten/karte_<id>.jpg" below the program folder.
 std::string cardPicturePath(std::string_view id);

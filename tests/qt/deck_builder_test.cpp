@@ -24,6 +24,7 @@
 #include "tools/card_picture.h"
 #include "tools/catalogue_file.h"
 #include "tools/demo_cards.h"
+#include "tools/pattern_picture.h"
 #include "tools_menu.h"
 
 using namespace platform;
@@ -84,6 +85,20 @@ class DeckBuilderTest : public FrontEndTest {
         userinput::click(view->viewport(), rowOf(view, id).center());
     }
     QListView* deckList() const { return widget<QListView>(deck.lstDeck); }
+    // How many pixels of the picture box's inside, as painted, differ from the
+    // image's top left part (as far as both reach).
+    int pixelsUnlikeTheBox(const QImage& expected) const {
+        QWidget* panel = widget(deck.picKarte);
+        const QImage onScreen = panel->grab().toImage();
+        const QRect inside = panel->contentsRect();
+        const QSize compared = inside.size().boundedTo(expected.size());
+        int different = 0;
+        for (int y = 0; y < compared.height(); ++y)
+            for (int x = 0; x < compared.width(); ++x)
+                if (onScreen.pixel(inside.topLeft() + QPoint(x, y)) != expected.pixel(x, y))
+                    ++different;
+        return different;
+    }
     std::vector<std::string> deckRows() const {
         std::vector<std::string> rows;
         for (int row = 0; row < deckList()->model()->rowCount(); ++row)
@@ -135,12 +150,23 @@ TEST_F(DeckBuilderTest, FilterSortAndShowACardWithItsPicture) {
     const PicturePtr picture = deck.picKarte.picture();
     ASSERT_EQ(picture->width, 190);
     ASSERT_EQ(picture->height, 265);
-    QWidget* panel = widget(deck.picKarte);
-    const QImage onScreen = panel->grab().toImage();
-    const QImage expected = qtfront::toQImage(*picture);
-    const QPoint inPicture(95, 40);
-    EXPECT_EQ(onScreen.pixel(panel->contentsRect().topLeft() + inPicture),
-              expected.pixel(inPicture));
+    EXPECT_EQ(pixelsUnlikeTheBox(qtfront::toQImage(picture)), 0);
+}
+
+// A picture far larger than the box: the box shows its top left corner, pixel
+// for pixel as a decode of the whole file shows it, from a picture kept at
+// the size of the box.
+TEST_F(DeckBuilderTest, ALargePictureShowsItsTopLeftCornerAsAWholeDecodeDoes) {
+    const std::string id = std::to_string(cards[0].number);
+    const QByteArray bytes = demo::patternPictureFile(1500, 2000, "JPEG");
+    folder.write("Karten/karte_" + id + ".jpg",
+                 std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    ASSERT_NO_FATAL_FAILURE(openFromTheMenu());
+    clickCard(list(), id);
+    const PicturePtr picture = deck.picKarte.picture();
+    EXPECT_EQ(picture->width, 194);
+    EXPECT_EQ(picture->height, 269);
+    EXPECT_EQ(pixelsUnlikeTheBox(QImage::fromData(bytes)), 0);
 }
 
 // The rows' TABs jump to the list's tab stops, so that every column of a row

@@ -46,8 +46,8 @@ void Application::doEvents() {
     if (pump_ != nullptr) pump_->processPendingEvents();
 }
 
-PicturePtr Application::decodePicture(std::string_view bytes) {
-    return pictures_ != nullptr ? pictures_->decode(bytes) : nullptr;
+PicturePtr Application::decodePicture(std::string_view bytes, PictureArea shown) {
+    return pictures_ != nullptr ? pictures_->decode(bytes, shown) : nullptr;
 }
 
 std::vector<Form*> Application::forms() const {
@@ -162,8 +162,8 @@ void doEvents() {
     Application::get().doEvents();
 }
 
-PicturePtr loadPicture(std::string_view path) {
-    PicturePtr picture = Application::get().decodePicture(readFileBytes(path));
+PicturePtr loadPicture(std::string_view path, FileSizeBound bound, PictureArea shown) {
+    PicturePtr picture = Application::get().decodePicture(readFileBytes(path, bound), shown);
     if (!picture) raiseError(err::InvalidPicture);
     return picture;
 }

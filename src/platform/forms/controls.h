@@ -152,6 +152,8 @@ class PictureBox : public StatefulControl<PictureState> {
     bool focusable() const override { return true; }
     bool border() const { return s_.border; }
     void setBorder(bool value) { s_.border = value; }
+    // The most of a picture the box can show: its size in whole pixels.
+    PictureArea shownArea() const;
 };
 
 // A picture, or without one an invisible area that takes clicks.
