@@ -192,6 +192,71 @@ TEST_F(DeckBuilderTest, AltMReachesTheButtonBelowTheClientArea) {
     EXPECT_EQ(clicks, 1);
 }
 
+// Tab goes round the window once; each option group is one stop, its checked
+// option. The arrow keys move round the group and choose as a click does.
+TEST_F(DeckBuilderTest, EachOptionGroupIsOneTabStopAndTheArrowKeysChooseInIt) {
+    ASSERT_NO_FATAL_FAILURE(openFromTheMenu());
+    const auto optionStops = [&] {
+        std::vector<std::string> stops;
+        deck.txtName.setFocus();
+        userinput::settle();
+        for (int presses = 0; presses < 40; ++presses) {
+            userinput::pressKey(Qt::Key_Tab);
+            const Control* focused = Application::get().focusedControl();
+            if (focused == &deck.txtName) break;
+            if (focused != nullptr && focused->kind() == ControlKind::OptionButton)
+                stops.push_back(focused->name() + std::to_string(focused->index()));
+        }
+        return stops;
+    };
+    EXPECT_EQ(optionStops(), (std::vector<std::string>{"optDeck0", "optKarten0"}));
+
+    const auto heroes = std::count_if(cards.begin(), cards.end(),
+                                      [](const demo::Card& card) { return card.type <= 2; });
+    const struct {
+        int key;
+        int chosen;
+    } presses[] = {{Qt::Key_Down, 1}, {Qt::Key_Right, 2}, {Qt::Key_Up, 1},   {Qt::Key_Left, 0},
+                   {Qt::Key_Up, 6},   {Qt::Key_Down, 0},  {Qt::Key_Right, 1}};
+    deck.cmdDetailInfo.setFocus();
+    userinput::pressKey(Qt::Key_Tab);
+    ASSERT_TRUE(deck.optKarten[0].hasFocus());
+    for (const auto& press : presses) {
+        SCOPED_TRACE(press.chosen);
+        userinput::pressKey(press.key);
+        EXPECT_TRUE(deck.optKarten[press.chosen].value());
+        EXPECT_TRUE(deck.optKarten[press.chosen].hasFocus());
+        EXPECT_TRUE(widget(deck.optKarten[press.chosen])->hasFocus());
+    }
+    // Its Click listed the heroes, and the group's stop is now "Helden".
+    EXPECT_EQ(rowCount(), heroes);
+    EXPECT_EQ(optionStops(), (std::vector<std::string>{"optDeck0", "optKarten1"}));
+}
+
+// A list that takes the focus without a selected row picks none, and shows
+// the focus round its top row; so does an empty list.
+TEST_F(DeckBuilderTest, AFocusedListWithoutASelectedRowShowsItsFocus) {
+    ASSERT_NO_FATAL_FAILURE(openFromTheMenu());
+    const struct {
+        const ListBox& box;
+        Control& before;
+    } lists[] = {{deck.lstKartenliste, deck.Command2}, {deck.lstDeck, deck.optDeck[0]}};
+    for (const auto& [box, before] : lists) {
+        SCOPED_TRACE(box.name());
+        auto* view = widget<QListView>(box);
+        const QRect topRow(0, 0, view->viewport()->width(), view->fontMetrics().height());
+        deck.txtName.setFocus();
+        userinput::settle();
+        const QImage unfocused = view->viewport()->grab(topRow).toImage();
+        // Tab into the list from the control before it.
+        before.setFocus();
+        userinput::pressKey(Qt::Key_Tab);
+        ASSERT_TRUE(view->hasFocus());
+        EXPECT_EQ(box.listIndex(), -1);
+        EXPECT_NE(view->viewport()->grab(topRow).toImage(), unfocused) << "the focus does not show";
+    }
+}
+
 // A deck built with the mouse: double-clicks add and remove cards, only a hero
 // becomes the leader, the counts and the strength follow; saved, emptied by
 // "&Neu" and brought back by "&Laden".

@@ -93,10 +93,12 @@ TEST_F(PreviewWindowsTest, EveryPickerStoresItsNameWhileTheStatusWindowIsOnTop) 
         {&Editor::cmdSpielerdeck, &Editor::txtSpielerdeck, &typAbschnitt::Spielerdeck,
          "Kampfdaten"},
         {&Editor::cmdGegnerdeck, &Editor::txtGegnerdeck, &typAbschnitt::Gegnerdeck, "Kampfdaten"},
-        {&Editor::cmdHintergrundAuswaehlen, &Editor::txtHintergrund, &typAbschnitt::Hintergrund},
-        {&Editor::cmdBildAuswaehlen, &Editor::txtBild, &typAbschnitt::Bild},
-        {&Editor::cmdSpielerdeckwaehlen, &Editor::txtSpielerdeck, &typAbschnitt::Spielerdeck},
-        {&Editor::cmdGegnerdeckwaehlen, &Editor::txtGegnerdeck, &typAbschnitt::Gegnerdeck},
+        {&Editor::cmdHintergrundAuswaehlen, &Editor::txtHintergrund, &typAbschnitt::Hintergrund,
+         nullptr},
+        {&Editor::cmdBildAuswaehlen, &Editor::txtBild, &typAbschnitt::Bild, nullptr},
+        {&Editor::cmdSpielerdeckwaehlen, &Editor::txtSpielerdeck, &typAbschnitt::Spielerdeck,
+         nullptr},
+        {&Editor::cmdGegnerdeckwaehlen, &Editor::txtGegnerdeck, &typAbschnitt::Gegnerdeck, nullptr},
     };
     ASSERT_NO_FATAL_FAILURE(startTheDemo());
     userinput::click(frontEnd->widgetOf(stati.chkTop));
@@ -106,7 +108,9 @@ TEST_F(PreviewWindowsTest, EveryPickerStoresItsNameWhileTheStatusWindowIsOnTop) 
     int picked = 0;
     for (const auto& p : pickers) {
         SCOPED_TRACE((editor.*p.button).name());
-        if (p.page != nullptr) ASSERT_NO_FATAL_FAILURE(clickPage(p.page));
+        if (p.page != nullptr) {
+            ASSERT_NO_FATAL_FAILURE(clickPage(p.page));
+        }
         const std::string name = "gewaehlt" + std::to_string(++picked) + ".jpg";
         fileDialog.choose(folder.path("Bilder/" + name));
         userinput::click(widget(editor.*p.button));
