@@ -300,6 +300,33 @@ TEST_F(DeckBuilderTest, BuildADeckByDoubleClicksSaveItAndLoadItAgain) {
     EXPECT_EQ(messages.shown().size(), 1u);
 }
 
+// A deck holds at most 32,767 entries: every count of the deck windows shows
+// all five digits in the font it is shown in, beside the controls around it.
+TEST_F(DeckBuilderTest, EveryCountShowsAllItsDigits) {
+    ASSERT_NO_FATAL_FAILURE(openFromTheMenu());
+    userinput::click(widget(deck.cmdDetailInfo));
+    frmDeckDetailInfo& view = frmDeckDetailInfo::instance();
+    ASSERT_TRUE(view.isVisible());
+    std::vector<Label*> counts = {&deck.Label25, &deck.Label26,       &deck.Label27,
+                                  &deck.Label28, &deck.Label29,       &deck.Label30,
+                                  &deck.Label31, &deck.lblDeckstaerke};
+    for (int k = 0; k < view.lblAnzahlGeschlecht.count(); ++k)
+        counts.push_back(&view.lblAnzahlGeschlecht[k]);
+    for (Label* count : counts) {
+        SCOPED_TRACE(count->name() + " " + std::to_string(count->index()));
+        count->setCaption("32767");
+        auto* shown = widget<QLabel>(*count);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_LE(shown->fontMetrics().horizontalAdvance(shown->text()),
+                  shown->contentsRect().width());
+        for (const QWidget* beside :
+             shown->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (beside != shown && beside->isVisible() && !qobject_cast<const QLabel*>(beside))
+                EXPECT_FALSE(beside->geometry().intersects(shown->geometry()))
+                    << beside->metaObject()->className();
+    }
+}
+
 // "Deck Detailinfo" opens the view inside the main window with the deck's
 // statistic, and a heading sorts its rows; Alt+M opens the heading tool as a
 // window of its own, "->" moves a heading, "Speichern" stores it, and the next
