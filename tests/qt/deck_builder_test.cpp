@@ -320,10 +320,12 @@ TEST_F(DeckBuilderTest, EveryCountShowsAllItsDigits) {
         EXPECT_LE(shown->fontMetrics().horizontalAdvance(shown->text()),
                   shown->contentsRect().width());
         for (const QWidget* beside :
-             shown->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (beside != shown && beside->isVisible() && !qobject_cast<const QLabel*>(beside))
-                EXPECT_FALSE(beside->geometry().intersects(shown->geometry()))
-                    << beside->metaObject()->className();
+             shown->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (beside == shown || !beside->isVisible() || qobject_cast<const QLabel*>(beside))
+                continue;
+            EXPECT_FALSE(beside->geometry().intersects(shown->geometry()))
+                << beside->metaObject()->className();
+        }
     }
 }
 
