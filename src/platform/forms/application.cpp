@@ -78,10 +78,12 @@ void Application::activate(Form* form) {
     active_ = form;
     std::erase(activationOrder_, form);
     activationOrder_.push_back(form);
-    if (observer_ != nullptr) observer_->formActivated(*form);
     if (old != nullptr && old->isLoaded()) old->Form_Deactivate();
-    // A deactivate handler may have taken the activation back.
-    if (active_ == form) form->Form_Activate();
+    // A deactivate handler may have taken the activation back: then the
+    // windows never hear of this activation, only of the one that won.
+    if (active_ != form) return;
+    if (observer_ != nullptr) observer_->formActivated(*form);
+    form->Form_Activate();
 }
 
 void Application::activateLastActive() {
