@@ -201,12 +201,19 @@ std::optional<std::string> QtFileDialogHost::show(const platform::FileDialogRequ
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilters(start.filters);
-    if (!start.folder.isEmpty()) dialog.setDirectory(start.folder);
+    dialog.setDirectory(start.folder.isEmpty() ? folderOfLastChoice() : start.folder);
     if (!start.name.isEmpty()) dialog.selectFile(start.name);
     const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
     if (afterClose) afterClose();
     if (!chosen) return std::nullopt;
-    return modelPath(dialog.selectedFiles().first());
+    const QString path = dialog.selectedFiles().first();
+    lastChosenFolder_ = QFileInfo(path).absolutePath();
+    return modelPath(path);
+}
+
+QString QtFileDialogHost::folderOfLastChoice() const {
+    if (!lastChosenFolder_.isEmpty()) return lastChosenFolder_;
+    return nativeText(platform::programFolder());
 }
 
 }  // namespace qtfront

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
 #include <functional>
 
@@ -23,6 +24,14 @@ class QtFileDialogHost : public platform::FileDialogHost {
 
     // Runs once the dialog has closed (the front end gives the focus back).
     std::function<void()> afterClose;
+
+  private:
+    // Where a dialog starts whose command names no folder: the folder of the
+    // file last chosen in any dialog of this run, at first the program folder,
+    // as a program started from its own folder finds its current folder.
+    QString folderOfLastChoice() const;
+
+    QString lastChosenFolder_;
 };
 
 }  // namespace qtfront

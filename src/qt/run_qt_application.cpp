@@ -3,7 +3,7 @@
 #include "platform/filesystem.h"
 #include "platform/forms/application.h"
 #include "qt/display_check.h"
-#include "qt/german_texts.h"
+#include "qt/toolkit_setup.h"
 #include "qt/qt_front_end.h"
 
 int runQtApplication(int argc, char** argv, const std::function<void()>& start) {
@@ -11,7 +11,7 @@ int runQtApplication(int argc, char** argv, const std::function<void()>& start) 
     qtfront::DisplayConnection display;
     QApplication qtApp(argc, argv);
     display.connected();
-    qtfront::useGermanTexts();
+    qtfront::setUpToolkit();
     // The forms model decides when the program ends, not the last closed window.
     QApplication::setQuitOnLastWindowClosed(false);
     platform::setProgramFolderFromExecutable(argc > 0 ? argv[0] : nullptr);

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QTreeView>
 #include <chrono>
@@ -18,6 +20,7 @@
 #include "front_end_fixture.h"
 #include "platform/filesystem.h"
 #include "platform/forms/common_dialog.h"
+#include "platform/runtime_error.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
 #include "qt/file_dialog_host.h"
@@ -189,6 +192,42 @@ TEST_F(HostsTest, TheFileDialogShowsItsFilesInGermanAndEveryColumnUncut) {
                     }));
     EXPECT_TRUE(cutColumns.isEmpty()) << cutColumns.join(", ").toStdString();
     EXPECT_LE(columnsWidth, shownWidth) << "the columns do not fit side by side";
+}
+
+// A command that names no folder (the deck builder's "*.dec;*.eig;*.geg", the
+// status window's "*.var") opens the dialog in the program folder, then where
+// the last file was chosen. What Qt's dialog remembers of itself stays out of
+// the user's configuration.
+TEST_F(HostsTest, ADialogWithoutAFolderStartsInTheProgramFolderThenAtTheLastChoice) {
+    harness::TempProgramFolder folder;
+    folder.write("Spieldaten/Abenteuer/wald.dec", "x");
+    platform::CommonDialog& dialog = frmWidgetProbe::instance().CommonDialog1;
+    const auto startsIn = [&dialog](const std::string& pattern, const QString& choose) {
+        QString started;
+        whenShown<QFileDialog>([&](QFileDialog& shown) {
+            started = shown.directory().absolutePath();
+            if (choose.isEmpty()) return shown.reject();
+            shown.selectFile(choose);
+            pressAccept(shown);
+        });
+        dialog.setFileName(pattern);
+        try {
+            dialog.showOpen();
+        } catch (const platform::RuntimeError&) {
+            // the cancel
+        }
+        return started;
+    };
+    const QString programFolder = QString::fromStdString(folder.path());
+    const QString decks = programFolder + "/Spieldaten/Abenteuer";
+    EXPECT_EQ(startsIn("*.dec;*.eig;*.geg", decks + "/wald.dec"), programFolder);
+    EXPECT_EQ(dialog.fileName(), folder.path("Spieldaten/Abenteuer/wald.dec"));
+    EXPECT_EQ(startsIn("*.var", ""), decks);
+
+    const QString settings = QSettings(QSettings::UserScope, "QtProject").fileName();
+    EXPECT_FALSE(settings.startsWith(
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)))
+        << settings.toStdString();
 }
 
 // A name is used exactly as chosen. One that the program's single-byte text

@@ -1,10 +1,10 @@
-// One QApplication for the whole test binary, with Qt's German texts as the
-// program has them.
+// One QApplication for the whole test binary, set up as the program sets it up
+// (German texts, no settings kept).
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
-#include "qt/german_texts.h"
+#include "qt/toolkit_setup.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ class QtEnvironment : public ::testing::Environment {
         static char* argv[] = {name, nullptr};
         app_ = new QApplication(argc, argv);
         QApplication::setQuitOnLastWindowClosed(false);
-        qtfront::useGermanTexts();
+        qtfront::setUpToolkit();
     }
 
   private:
