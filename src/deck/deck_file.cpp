@@ -7,7 +7,6 @@
 #include "deck/card_line.h"
 #include "platform/atomic_save.h"
 #include "platform/convert.h"
-#include "platform/runtime_error.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
 
@@ -54,13 +53,13 @@ struct CardTally {
 
 // The copies a count gives, 0 or less for none; nothing when it is no count.
 std::optional<int> copiesOf(std::string_view count) {
+    // The count of most lines: every catalogue card the deck does not hold.
+    if (count == "0") return 0;
     const std::optional<double> number = fieldNumber(count);
     if (!number) return std::nullopt;
-    try {
-        return toInt16(*number - 1) + 1;
-    } catch (const RuntimeError&) {
-        return std::nullopt;  // beyond 16 bits
-    }
+    const std::optional<int16_t> beyondOne = roundedInt16(*number - 1);
+    if (!beyondOne) return std::nullopt;  // beyond 16 bits
+    return *beyondOne + 1;
 }
 
 bool isLeaderCount(std::string_view count) {
