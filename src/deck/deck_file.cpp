@@ -20,8 +20,6 @@ constexpr std::string_view kMarker = "Rizurovare";
 constexpr std::size_t kShortestFirstLine = 2;
 constexpr std::size_t kShortestCountLine = 5;
 constexpr std::size_t kIdLength = 4;
-// A deck list shows at most as many rows as a 16-bit count holds.
-constexpr long kMostEntries = 32767;
 
 // ---------------------------------------------------------------- writing
 
@@ -132,6 +130,10 @@ std::string deckFileText(const DeckHeader& header, const std::vector<std::string
     return text;
 }
 
+bool loadsAsDeck(std::string_view text) {
+    return parseDeckFile(text).kind == DeckFileKind::Deck;
+}
+
 void writeDeckFile(std::string_view path, const DeckHeader& header,
                    const std::vector<std::string>& catalogue, const Deck& deck) {
     saveFileAtomically(path, deckFileText(header, catalogue, deck));
@@ -161,7 +163,7 @@ DeckFileRead parseDeckFile(std::string_view bytes) {
         *values[i] = replace(cardField(headerLines[i], 1), "\n", "\r\n");
     }
 
-    long entries = 0;
+    std::size_t entries = 0;
     while (position < bytes.size()) {
         const std::string_view line = nextTextLine(bytes, position);
         if (line.size() < kShortestCountLine) continue;
@@ -180,8 +182,8 @@ DeckFileRead parseDeckFile(std::string_view bytes) {
             if (*copies <= 0) continue;
             card.copies = *copies;
         }
-        entries += card.copies;
-        if (entries > kMostEntries) return notADeck;
+        entries += static_cast<std::size_t>(card.copies);
+        if (entries > kMostDeckEntries) return notADeck;
         read.cards.push_back(std::move(card));
     }
     read.kind = DeckFileKind::Deck;

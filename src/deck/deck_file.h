@@ -45,6 +45,9 @@ bool isDeckFileName(std::string_view path);
 // that the leader line does not hold.
 std::string deckFileText(const DeckHeader& header, const std::vector<std::string>& catalogue,
                          const Deck& deck);
+// Whether the text loads again as a deck. A deck of more copies than a deck
+// file may hold (kMostDeckEntries) gives a text that does not.
+bool loadsAsDeck(std::string_view text);
 // Replaces the file with the deck's text in one step: a failed save leaves the
 // old file as it was. Raises the run-time error that stopped it.
 void writeDeckFile(std::string_view path, const DeckHeader& header,
@@ -73,8 +76,8 @@ struct DeckFileRead {
 // the TAB alone, a deck saved with an empty id, is one), an end within the six
 // header lines, one of the header lines 1 to 5 without a TAB, a count line of
 // 5 characters or more without a TAB, a count that is neither "A"/"a" nor a
-// number, a count beyond 16 bits, or more copies in all than a deck list can
-// show (32,767). Count lines shorter than 5 characters, and those whose id
+// number, a count beyond 16 bits, or more copies in all than a deck may hold
+// (kMostDeckEntries). Count lines shorter than 5 characters, and those whose id
 // (before the TAB) is shorter than 4, are skipped.
 DeckFileRead parseDeckFile(std::string_view bytes);
 // Reads the file and parses it; raises the run-time error of a file that

@@ -136,6 +136,40 @@ TEST_F(DeckRoundTrip, NoEntryIsLostOrDoubled) {
     }
 }
 
+// The largest deck a file may hold takes no further card, by the button or by
+// a double-click, and stays as it was; saved, it loads again whole. One entry
+// fewer takes one again.
+TEST_F(DeckRoundTrip, ADeckAtTheLimitTakesNoFurtherCardAndLoadsAgain) {
+    const std::string refused =
+        "Ein Deck kann höchstens 32767 Karten enthalten. Die Karte wurde nicht aufgenommen."_cp;
+    std::vector<std::string> lines = header("1", "Voll");
+    lines.insert(lines.end(), {"1001\tA", "1003\t32000", "1004\t766"});
+    folder.write("voll.dec", fileOf(lines));
+    loadFrom(folder.path("voll.dec"));
+    ASSERT_EQ(deck.arrDeck.size(), 32767u);
+    const Entries full = deck.arrDeck;
+    const std::vector<std::string> countsBefore = counts();
+
+    clickCard("1005");
+    click(deck.Command2);
+    doubleClick(deck.lstKartenliste, 4);  // 1005
+    EXPECT_EQ(messages.prompts(), (std::vector<std::string>{refused, refused}));
+    messages.clear();
+    EXPECT_EQ(deck.arrDeck, full);
+    EXPECT_EQ(deck.lstDeck.listCount(), 32767);
+    EXPECT_EQ(counts(), countsBefore);
+
+    saveNewAndLoad("gespeichert.dec");
+    EXPECT_EQ(deck.arrDeck, full);
+
+    selectDeckRow("1004;\tKarte 1004");
+    click(deck.Command1);
+    addCard("1005");
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_EQ(deck.arrDeck.size(), 32767u);
+    EXPECT_EQ(deck.arrDeck.back(), "1005;\tKarte 1005");
+}
+
 // The extension typed in capitals is kept, and the file opens again.
 TEST_F(DeckRoundTrip, ADeckSavedUnderACapitalExtensionOpensAgain) {
     addLeader("1002");
