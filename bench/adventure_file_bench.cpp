@@ -63,7 +63,7 @@ Setup& setup() {
 }
 
 void reportFile(benchmark::State& state) {
-    const auto bytes = platform::readFileBytes(setup().adventurePath).size();
+    const auto bytes = platform::readFileBytes(setup().adventurePath, kAdventureFileBound).size();
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
     state.counters["file_kB"] = static_cast<double>(bytes) / 1024;
     if (setup().hosts.messages) state.SkipWithError("a message box was shown");
@@ -96,7 +96,8 @@ BENCHMARK(BM_Adventure_ReadFile)->Unit(benchmark::kMillisecond);
 
 void BM_Baseline_ReadFileBytes(benchmark::State& state) {
     const std::string& path = setup().adventurePath;
-    for (auto _ : state) benchmark::DoNotOptimize(platform::readFileBytes(path));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(platform::readFileBytes(path, kAdventureFileBound));
     reportFile(state);
 }
 BENCHMARK(BM_Baseline_ReadFileBytes)->Unit(benchmark::kMillisecond);
@@ -107,7 +108,7 @@ BENCHMARK(BM_Baseline_ReadFileBytes)->Unit(benchmark::kMillisecond);
 void BM_Baseline_ReadTransformSplit(benchmark::State& state) {
     const std::string& path = setup().adventurePath;
     for (auto _ : state) {
-        const std::string bytes = platform::readFileBytes(path);
+        const std::string bytes = platform::readFileBytes(path, kAdventureFileBound);
         std::vector<std::vector<std::string>> lines;
         for (std::size_t start = 0; start < bytes.size();) {
             std::size_t end = bytes.find("\r\n", start);
@@ -179,7 +180,7 @@ void BM_Baseline_JoinTransformWriteSynced(benchmark::State& state) {
 BENCHMARK(BM_Baseline_JoinTransformWriteSynced)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Baseline_WriteFileBytes(benchmark::State& state) {
-    const std::string bytes = platform::readFileBytes(setup().adventurePath);
+    const std::string bytes = platform::readFileBytes(setup().adventurePath, kAdventureFileBound);
     const std::string copy = platform::nativePath(setup().adventurePath).string() + ".copy";
     for (auto _ : state) {
         std::FILE* file = std::fopen(copy.c_str(), "wb");

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench_inputs.h"
+#include "deck/card_catalogue.h"
 #include "platform/filesystem.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
@@ -20,7 +21,7 @@ namespace {
 constexpr int kCards = 32767;
 
 std::size_t fileSize(const std::string& path) {
-    return platform::readFileBytes(path).size();
+    return platform::readFileBytes(path, kCatalogueFileBound).size();
 }
 
 void reportBytes(benchmark::State& state, const std::string& path) {
@@ -43,7 +44,8 @@ BENCHMARK(BM_Baseline_FreadWholeFile)->Unit(benchmark::kMillisecond);
 
 void BM_Catalogue_ReadFileBytes(benchmark::State& state) {
     const std::string& path = bench::catalogueFile(kCards);
-    for (auto _ : state) benchmark::DoNotOptimize(platform::readFileBytes(path));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(platform::readFileBytes(path, kCatalogueFileBound));
     reportBytes(state, path);
 }
 BENCHMARK(BM_Catalogue_ReadFileBytes)->Unit(benchmark::kMillisecond);
@@ -51,7 +53,7 @@ BENCHMARK(BM_Catalogue_ReadFileBytes)->Unit(benchmark::kMillisecond);
 // Reads the card lines after the two header lines and hands each to a consumer.
 template <class Consume>
 void readCardLines(const std::string& path, Consume consume) {
-    platform::TextFileReader file(path);
+    platform::TextFileReader file(path, kCatalogueFileBound);
     file.readLine();
     file.readLine();
     while (!file.atEnd()) consume(file.readLine());

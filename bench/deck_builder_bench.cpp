@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "deck/card_catalogue.h"
 #include "deck/card_sort.h"
 #include "deck/frmDeckbuilder.h"
 #include "deck_inputs.h"
@@ -29,7 +30,7 @@ void BM_Baseline_ReadCatalogueLines(benchmark::State& state) {
     const std::string path = platform::programFolder() + "/Spieldaten/Karten/katalog.txt";
     for (auto _ : state) {
         std::vector<std::string> lines;
-        platform::TextFileReader file(path);
+        platform::TextFileReader file(path, kCatalogueFileBound);
         while (!file.atEnd()) lines.push_back(file.readLine());
         benchmark::DoNotOptimize(lines.data());
     }

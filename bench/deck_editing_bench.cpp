@@ -129,7 +129,8 @@ void BM_DeckEditing_Save(benchmark::State& state) {
     DeckOf60 fixture;
     for (auto _ : state) fixture.deck.cmdSpeichern.userClick();
     const std::string path = platform::programFolder() + "/messung.dec";
-    state.counters["bytes"] = static_cast<double>(platform::readFileBytes(path).size());
+    state.counters["bytes"] =
+        static_cast<double>(platform::readFileBytes(path, kDeckFileBound).size());
     checkNoMessage(state, fixture);
 }
 BENCHMARK(BM_DeckEditing_Save)->Unit(benchmark::kMillisecond);

@@ -3,7 +3,9 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <QByteArray>
 #include <QCoreApplication>
+#include <QImage>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -16,8 +18,11 @@
 #include "bench_editor.h"
 #include "chosen_file.h"
 #include "counted_messages.h"
+#include "deck/card_catalogue.h"
+#include "deck/deck_artwork.h"
 #include "deck/frmDeckbuilder.h"
 #include "deck_inputs.h"
+#include "large_picture.h"
 #include "platform/filesystem.h"
 #include "platform/forms/application.h"
 #include "platform/textfile.h"
@@ -48,10 +53,56 @@ void settle() {
     for (int round = 0; round < 3; ++round) QCoreApplication::processEvents();
 }
 
+// The peak a step adds to what the process holds before it, in kB.
+template <typename Step>
+long peakGrowthKb(Step&& step) {
+    restartPeak();
+    const long before = peakResidentKb();
+    step();
+    return peakResidentKb() - before;
+}
+
+// The photograph as the picture of the catalogue list's first card: the
+// click on its row (texts, picture, paint) beside a plain Qt decode of the
+// same bytes, each as the peak it adds.
+int measurePicturePeak() {
+    bench::useDeckProgramFolder();
+    const QByteArray& bytes = bench::largePictureFile();
+    bench::CountedMessages messages;
+    auto frontEnd = std::make_unique<QtFrontEnd>();
+    platform::Application& app = platform::Application::get();
+    app.setMessageBoxHost(&messages);
+    startProgram();
+    app.runUserEvent([] { frmDeckbuilder::instance().show(); });
+    settle();
+    frmDeckbuilder& builder = frmDeckbuilder::instance();
+    long clickKb = 0;
+    {
+        const bench::LargeCardPictures picture(builder, 1);
+        clickKb = peakGrowthKb([&] {
+            builder.lstKartenliste.userSelect(0);
+            settle();
+        });
+    }
+    bool decoded = false;
+    const long decodeKb = peakGrowthKb([&] { decoded = !QImage::fromData(bytes).isNull(); });
+    if (builder.picKarte.picture() == cardBackPicture() || !decoded || messages.shown != 0) {
+        std::fprintf(stderr, "the picture was not shown or not decoded\n");
+        return 1;
+    }
+    std::printf("click_peak_kB %ld\nplain_decode_peak_kB %ld\ndecoded_kB %ld\nfile_bytes %lld\n",
+                clickKb, decodeKb,
+                long{bench::kLargePictureSide} * bench::kLargePictureSide * 4 / 1024,
+                static_cast<long long>(bytes.size()));
+    frontEnd.reset();
+    return 0;
+}
+
 }  // namespace
 
 int runPeakMemoryMode(const char* argument) {
     const std::string_view mode(argument);
+    if (mode == "--peak-memory=picture") return measurePicturePeak();
     const bool loaded = mode == "--peak-memory=loaded";
     if (!loaded && mode != "--peak-memory=started") return -1;
 
@@ -91,8 +142,9 @@ int runPeakMemoryMode(const char* argument) {
             return 1;
         }
         dataBytes = static_cast<long>(
-            platform::readFileBytes(adventurePath).size() +
-            platform::readFileBytes(platform::programFolder() + "/Spieldaten/Karten/katalog.txt")
+            platform::readFileBytes(adventurePath, kAdventureFileBound).size() +
+            platform::readFileBytes(platform::programFolder() + "/Spieldaten/Karten/katalog.txt",
+                                    kCatalogueFileBound)
                 .size());
     }
     if (messages.shown != 0) {

@@ -43,7 +43,7 @@ namespace f = card_field;
 // Bytes that begin with "BILD" are a picture; anything else is none.
 class TaggedPictures : public platform::PictureDecoder {
   public:
-    platform::PicturePtr decode(std::string_view bytes) override {
+    platform::PicturePtr decode(std::string_view bytes, platform::PictureArea) override {
         if (!bytes.starts_with("BILD")) return nullptr;
         return std::make_shared<platform::Picture>(platform::Picture{1, 1, {0xFF00FF00}});
     }

@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     harness::TempProgramFolder& folder = fuzz::programFolder();
     folder.write("zeilen.txt", input);
 
-    platform::TextFileReader reader(folder.path("zeilen.txt"));
+    platform::TextFileReader reader(folder.path("zeilen.txt"), platform::FileSizeBound{16});
     std::vector<std::string> lines;
     while (!reader.atEnd()) lines.push_back(reader.readLine());
     check(errorOf([&] { reader.readLine(); }) == platform::err::InputPastEnd,

@@ -28,7 +28,7 @@ done
 QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" build/bench/quel_window_bench \
     --benchmark_format=json --benchmark_repetitions="$repetitions" \
     --benchmark_enable_random_interleaving=true >"$results/window.json"
-for state in started loaded; do
+for state in started loaded picture; do
     QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" \
         build/bench/quel_window_bench --peak-memory="$state" >"$results/peak-$state.txt"
 done

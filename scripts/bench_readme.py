@@ -5,8 +5,8 @@ Usage: bench_readme.py RESULTS_FOLDER README
                                          model's benchmarks that the table shows)
 RESULTS_FOLDER holds model-*.json and window.json (Google Benchmark; each
 figure is the median of its repetitions) and peak-started.txt /
-peak-loaded.txt (quel_window_bench --peak-memory). The table replaces what stands between the two bench-table
-marks of the README.
+peak-loaded.txt / peak-picture.txt (quel_window_bench --peak-memory). The
+table replaces what stands between the two bench-table marks of the README.
 """
 
 import json
@@ -46,12 +46,21 @@ ROWS = [
      "5,000 script sections",
      "BM_Chain1000_RealWindow", "BM_Chain1000_Model",
      "the same chain in the model", "real window (offscreen)"),
+    ("click a catalogue row whose card picture is a photograph, until painted",
+     "5000 x 5000 JPEG, 2.6 MB",
+     "BM_DeckWindow_ClickRowWithLargePicture", "BM_Baseline_QtDecodeLargePicture",
+     "a plain Qt decode of the same bytes (`QImage::fromData`)", "real window (offscreen)"),
 ]
+
+# The benchmarks that quel_window_bench runs; quel_bench runs the others.
+WINDOW_BENCHMARKS = {"BM_Chain1000_RealWindow", "BM_Chain1000_Model",
+                     "BM_DeckWindow_ClickRowWithLargePicture", "BM_Baseline_QtDecodeLargePicture"}
 
 
 def model_filter():
-    """The benchmark filter that selects the model's benchmarks of the table."""
-    names = dict.fromkeys(name for row in ROWS if row[5] == "model" for name in row[2:4])
+    """The benchmark filter that selects quel_bench's benchmarks of the table."""
+    names = dict.fromkeys(name for row in ROWS for name in row[2:4]
+                          if name not in WINDOW_BENCHMARKS)
     return "^(" + "|".join(re.escape(name) for name in names) + ")(/|$)"
 
 
@@ -84,9 +93,19 @@ def shown_ratio(ratio):
     return f"{ratio:.2f}×"
 
 
+def values_of(path):
+    return dict(line.split() for line in path.read_text().splitlines() if line.strip())
+
+
 def peak(path):
-    values = dict(line.split() for line in path.read_text().splitlines() if line.strip())
+    values = values_of(path)
     return int(values["peak_kB"]) / 1024, int(values["data_bytes"]) / 1e6
+
+
+def picture_peak(path):
+    values = values_of(path)
+    return (int(values["click_peak_kB"]) / 1024, int(values["plain_decode_peak_kB"]) / 1024,
+            int(values["decoded_kB"]) / 1024)
 
 
 def table(results):
@@ -107,6 +126,12 @@ def table(results):
         f"sections, {data_mb:.1f} MB of files | {loaded:.0f} MB | the program started on an "
         f"empty program folder: {started:.0f} MB | {shown_ratio(loaded / started)} "
         "| real window (offscreen) |")
+    click, decode, decoded = picture_peak(results / "peak-picture.txt")
+    lines.append(
+        "| peak memory a click adds: the catalogue row whose card picture is the photograph "
+        f"(the box shows 194 x 269 of it) | 5000 x 5000 JPEG, {decoded:.0f} MB decoded | "
+        f"{click:.1f} MB | the peak a plain Qt decode of the same bytes adds: {decode:.0f} MB | "
+        f"{shown_ratio(click / decode)} | real window (offscreen) |")
     load = times["BM_Adventure_LoadCommand"]
     load_base = times["BM_Baseline_ReadTransformSplit"]
     lines.append("")

@@ -295,7 +295,7 @@ AdventureReadResult readAdventureFile(std::string_view path) {
     try {
         // The transform leaves CR, LF and TAB as they are: the whole text at once
         // gives the lines that each line's transform would give.
-        const std::string text = fctZeileUmwandeln(readFileBytes(path));
+        const std::string text = fctZeileUmwandeln(readFileBytes(path, kAdventureFileBound));
         const std::string reason = readContent(text, result.content);
         if (!reason.empty()) {
             result.content = AdventureFileContent();
@@ -303,7 +303,10 @@ AdventureReadResult readAdventureFile(std::string_view path) {
         }
     } catch (const RuntimeError& error) {
         result.content = AdventureFileContent();
-        result.problem = unreadable(fileName, error.description() + ".");
+        // The runtime's descriptions are no sentences; one of the program's own is.
+        std::string reason = error.description();
+        if (!reason.ends_with('.')) reason += '.';
+        result.problem = unreadable(fileName, reason);
     }
     return result;
 }

@@ -12,6 +12,10 @@
 #include <vector>
 
 #include "adventure/typAbschnitt.h"
+#include "platform/textfile.h"
+
+// No adventure file comes near this size; a larger file is refused unread.
+inline constexpr platform::FileSizeBound kAdventureFileBound{64};
 
 // The lock line of a locked adventure, and the one written for an open adventure.
 inline constexpr std::string_view kLockMarker =

@@ -1,5 +1,9 @@
 // The six "..." buttons: pick a deck, picture or background file in the
-// editor's dialog and put its bare name into the matching field.
+// editor's dialog, put its bare name into the matching field and store it in
+// the shown section at once. A picker never leaves the storing to the field's
+// own commit: the focus may never reach the field (a status window kept "On
+// top" takes the activation back), and a name that only stood in the field
+// would be gone with the next section shown.
 
 #include "adventure/dialog_trap.h"
 #include "adventure/frmAbenteuerbuilder.h"
@@ -24,9 +28,8 @@ struct FilePicker {
     // dialog last held them.
     DialogSetting settings[2];
     TextBox frmAbenteuerbuilder::*field;
-    // The field's commit, run at once; nullptr when the field's own commit
-    // stores the name later, as the focus leaves it.
-    void (frmAbenteuerbuilder::*storeAtOnce)();
+    // The field's commit, run as soon as the name stands in the field.
+    void (frmAbenteuerbuilder::*commit)();
     bool focusField;
     WithoutChoice withoutChoice;
 };
@@ -49,13 +52,13 @@ constexpr DialogSetting kDecks = DialogSetting::DeckFileName;  // the file name 
 // One row per Picker, in its order.
 // clang-format off
 constexpr FilePicker kPickers[] = {
-    // settings        field                    stores at once                     focus  no choice
+    // settings        field                    commit                             focus  no choice
     {{kCancel, kDecks}, &Editor::txtSpielerdeck, &Editor::txtSpielerdeck_LostFocus, true,  Focus},
     {{kDecks, kCancel}, &Editor::txtGegnerdeck,  &Editor::txtGegnerdeck_LostFocus,  true,  Commit},
-    {{kCancel},         &Editor::txtHintergrund, nullptr,                           true,  Focus},
-    {{kCancel},         &Editor::txtBild,        nullptr,                           false, End},
-    {{kCancel},         &Editor::txtSpielerdeck, nullptr,                           false, End},
-    {{kCancel},         &Editor::txtGegnerdeck,  nullptr,                           false, End},
+    {{kCancel},         &Editor::txtHintergrund, &Editor::txtHintergrund_LostFocus, true,  Focus},
+    {{kCancel},         &Editor::txtBild,        &Editor::txtBild_LostFocus,        false, End},
+    {{kCancel},         &Editor::txtSpielerdeck, &Editor::txtSpielerdeck_LostFocus, false, End},
+    {{kCancel},         &Editor::txtGegnerdeck,  &Editor::txtGegnerdeck_LostFocus,  false, End},
 };
 // clang-format on
 
@@ -72,9 +75,7 @@ void apply(CommonDialog& dialog, DialogSetting setting) {
     }
 }
 
-// Asks for a file and puts its bare name into the picker's field. A picker that
-// does not store at once but moves the focus into the field leaves the storing
-// to the field's own commit, when the focus leaves the field again.
+// Asks for a file, puts its bare name into the picker's field and stores it.
 void pickFile(frmAbenteuerbuilder& editor, Picker which) {
     const FilePicker& picker = kPickers[static_cast<int>(which)];
     try {
@@ -84,15 +85,13 @@ void pickFile(frmAbenteuerbuilder& editor, Picker which) {
         const std::string chosen = dialog.fileName();
 
         TextBox& field = editor.*picker.field;
-        bool store = picker.storeAtOnce != nullptr;
         if (!chosen.empty()) {
             // The name after the last "/" or "\": a path may use either.
             field.setText(bareFileName(chosen));
-        } else {
-            if (picker.withoutChoice == End) return;
-            store = store && picker.withoutChoice == Commit;
+        } else if (picker.withoutChoice == End) {
+            return;
         }
-        if (store) (editor.*picker.storeAtOnce)();
+        if (!chosen.empty() || picker.withoutChoice == Commit) (editor.*picker.commit)();
         if (picker.focusField) field.setFocus();
     } catch (const RuntimeError& error) {
         reportFileCommandError(error);

@@ -17,7 +17,7 @@ namespace {
 constexpr int kHeaderLines = 2;
 
 void readCatalogueFile(const std::string& path, std::vector<std::string>& lines) {
-    platform::TextFileReader file(path);
+    platform::TextFileReader file(path, kCatalogueFileBound);
     for (int header = 0; header < kHeaderLines && !file.atEnd(); ++header) file.readLine();
     while (!file.atEnd()) lines.push_back(fctZeileUmwandeln(file.readLine()));
 }

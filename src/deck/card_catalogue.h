@@ -7,6 +7,12 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/textfile.h"
+
+// No catalogue file comes near this size; a larger one is skipped unread, as
+// one that cannot be read.
+inline constexpr platform::FileSizeBound kCatalogueFileBound{64};
+
 // The catalogue folder below a program folder ("/" separated).
 std::string catalogueFolder(std::string_view programFolder);
 

@@ -77,7 +77,8 @@ std::string cardPicturePath(std::string_view id) {
 void showCardPicture(PictureBox& picKarte, std::string_view id) {
     if (id.find_first_of("/\\") != std::string_view::npos) return;
     try {
-        picKarte.setPicture(loadPicture(cardPicturePath(id)));
+        picKarte.setPicture(
+            loadPicture(cardPicturePath(id), kCardPictureBound, picKarte.shownArea()));
     } catch (const RuntimeError&) {
         // The picture that is there stays.
     }

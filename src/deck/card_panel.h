@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/forms/controls.h"
+#include "platform/textfile.h"
 
 // The panel's controls on the window that holds them.
 struct CardPanel {
@@ -44,6 +45,9 @@ void showCardTexts(const CardPanel& panel, std::string_view line, SfText sf);
 // never shows one card's texts beside another card's picture.
 void showCard(const CardPanel& panel, const std::vector<std::string>& lines, std::string_view id,
               SfText sf);
+
+// No card picture comes near this size; a larger file is not read.
+inline constexpr platform::FileSizeBound kCardPictureBound{64};
 
 // "Karten/karte_<id>.jpg" below the program folder.
 std::string cardPicturePath(std::string_view id);

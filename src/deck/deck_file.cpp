@@ -191,5 +191,5 @@ DeckFileRead parseDeckFile(std::string_view bytes) {
 }
 
 DeckFileRead readDeckFile(std::string_view path) {
-    return parseDeckFile(readFileBytes(path));
+    return parseDeckFile(readFileBytes(path, kDeckFileBound));
 }

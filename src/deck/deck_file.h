@@ -17,6 +17,10 @@
 #include <vector>
 
 #include "deck/deck_entries.h"
+#include "platform/textfile.h"
+
+// No deck file comes near this size; a larger file is refused unread.
+inline constexpr platform::FileSizeBound kDeckFileBound{16};
 
 struct DeckHeader {
     std::string id;

@@ -79,8 +79,10 @@ void frmDeckbuilder::cmdLaden_Click() {
         reportFileCommandError(error);
         return;
     }
+    // Only a name that is not there at all ends quietly: whatever else it
+    // names is read, or refused with the reason.
     const std::string path = CommonDialog2.fileName();
-    if (path.empty() || !fileExists(path)) return;
+    if (path.empty() || !hasDirectoryEntry(path)) return;
     if (isDeckFileName(path))
         subLadeDeck();
     else

@@ -88,10 +88,13 @@ void frmDeckbuilder::designHeaderFields() {
 void frmDeckbuilder::designDeckFrame() {
     design(Frame1, "Deckdaten", nullptr, 8340, 900, 5295, 3795);
     Label* counts[] = {&Label25, &Label26, &Label27, &Label28, &Label29, &Label30, &Label31};
+    // The counts reach almost to the deck list: the five digits of the
+    // largest deck (32,767 entries) need that room in the program's fonts.
+    constexpr Twips kCountWidth = 495;
     for (int group = 0; group < kKartengruppen; ++group) {
         const Twips top = 240 + group * 285;
         design(optDeck.add(group), kKartengruppeCaptions[group], &Frame1, 120, top, 1320, 255);
-        design(*counts[group], "0", &Frame1, 1440, top + 15, 420, 255);
+        design(*counts[group], "0", &Frame1, 1440, top + 15, kCountWidth, 255);
         rightAligned(*counts[group]);
     }
     optDeck[0].setValue(true);

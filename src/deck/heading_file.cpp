@@ -40,7 +40,7 @@ ReadHeadingPositions parseHeadingFile(std::string_view bytes) {
 std::optional<ReadHeadingPositions> readHeadingFile(std::string_view path) {
     if (!platform::fileExists(path)) return std::nullopt;
     try {
-        return parseHeadingFile(platform::readFileBytes(path));
+        return parseHeadingFile(platform::readFileBytes(path, kHeadingFileBound));
     } catch (const platform::RuntimeError&) {
         return std::nullopt;
     }

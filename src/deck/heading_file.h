@@ -14,6 +14,10 @@
 #include <string_view>
 
 #include "deck/card_columns.h"
+#include "platform/textfile.h"
+
+// No heading file comes near this size; a larger one is not read.
+inline constexpr platform::FileSizeBound kHeadingFileBound{1};
 
 using HeadingPositions = std::array<double, kCardColumnCount>;
 // What a file gives: a position for each of its first fourteen lines that

@@ -1,6 +1,9 @@
 #include "platform/filesystem.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <system_error>
 
 #include "platform/encoding.h"
@@ -81,6 +84,14 @@ bool fileExists(std::string_view path) {
     if (isHiddenName(bareFileName(path))) return false;
     std::error_code ec;
     return fs::is_regular_file(nativePath(path), ec);
+}
+
+bool hasDirectoryEntry(std::string_view path) {
+    const fs::path native = nativePath(path);
+    if (native.empty()) return false;
+    struct stat entry {};
+    if (::lstat(native.c_str(), &entry) == 0) return true;
+    return errno != ENOENT && errno != ENOTDIR;
 }
 
 std::string bareFileName(std::string_view path) {

@@ -28,6 +28,11 @@ bool nameIsText(const std::filesystem::path& name);
 // in byte order. An empty list when the folder is missing.
 std::vector<std::string> listFiles(std::string_view folder);
 bool fileExists(std::string_view path);  // an ordinary, non-hidden file
+// True when the folder holds an entry of that name, of any kind: a file, a
+// hidden one too, a folder, a pipe, a device, a link even when it leads
+// nowhere or round in a loop. A name whose folder cannot be searched counts
+// as there, since only reading it can say why not.
+bool hasDirectoryEntry(std::string_view path);
 
 // The bare name: what follows the last "/" or "\".
 std::string bareFileName(std::string_view path);

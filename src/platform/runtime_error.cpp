@@ -15,6 +15,8 @@ std::string errorDescription(int number) {
             return "Ungültiger Prozeduraufruf oder ungültiges Argument"_cp;
         case err::Overflow:
             return "Überlauf"_cp;
+        case err::OutOfMemory:
+            return "Nicht genügend Speicher"_cp;
         case err::SubscriptOutOfRange:
             return "Index außerhalb des gültigen Bereichs"_cp;
         case err::TypeMismatch:

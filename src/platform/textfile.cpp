@@ -11,6 +11,7 @@
 #include "platform/filesystem.h"
 #include "platform/open_file.h"
 #include "platform/runtime_error.h"
+#include "platform/text.h"
 
 namespace platform {
 
@@ -42,9 +43,20 @@ bool folderExists(const fs::path& file) {
     }
 }
 
+// The refusal of a file larger than its kind's bound; its size in whole
+// megabytes, rounded up.
+[[noreturn]] void raiseTooLarge(std::string_view path, std::uint64_t size, FileSizeBound bound) {
+    const std::uint64_t megabytes = (size + (std::uint64_t{1} << 20) - 1) >> 20;
+    raiseError(err::OutOfMemory, "Die Datei \"" + bareFileName(path) + "\" ist zu groß ("_cp +
+                                     std::to_string(megabytes) +
+                                     " MB); Dateien dieser Art sind höchstens "_cp +
+                                     std::to_string(bound.megabytes) + " MB groß."_cp);
+}
+
 // Only an ordinary file is read: a folder, a pipe or a device is refused
-// before anything is read from it. The open does not wait for a pipe's writer.
-std::string readWholeFile(std::string_view path) {
+// before anything is read from it, and so is a file larger than the bound,
+// from the size the open file has. The open does not wait for a pipe's writer.
+std::string readWholeFile(std::string_view path, FileSizeBound bound) {
     const fs::path file = nativePath(path);
     if (file.empty()) raiseError(err::PathFileAccess);
     errno = 0;
@@ -54,6 +66,8 @@ std::string readWholeFile(std::string_view path) {
     struct stat status {};
     if (::fstat(opened.get(), &status) != 0 || !S_ISREG(status.st_mode))
         raiseError(err::PathFileAccess);
+    const auto size = static_cast<std::uint64_t>(status.st_size);
+    if (size > bound.bytes()) raiseTooLarge(path, size, bound);
 
     std::string content;
     content.reserve(static_cast<std::size_t>(status.st_size));
@@ -64,13 +78,16 @@ std::string readWholeFile(std::string_view path) {
         if (n < 0) raiseError(err::PathFileAccess);
         if (n == 0) break;
         content.append(buffer, static_cast<std::size_t>(n));
+        // A file that grows while it is read stops at its bound all the same.
+        if (content.size() > bound.bytes()) raiseTooLarge(path, content.size(), bound);
     }
     return content;
 }
 
 }  // namespace
 
-TextFileReader::TextFileReader(std::string_view path) : content_(readWholeFile(path)) {}
+TextFileReader::TextFileReader(std::string_view path, FileSizeBound bound)
+    : content_(readWholeFile(path, bound)) {}
 
 TextFileReader::~TextFileReader() = default;
 
@@ -147,8 +164,8 @@ void TextFileWriter::close() {
     }
 }
 
-std::string readFileBytes(std::string_view path) {
-    return readWholeFile(path);
+std::string readFileBytes(std::string_view path, FileSizeBound bound) {
+    return readWholeFile(path, bound);
 }
 
 }  // namespace platform

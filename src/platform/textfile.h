@@ -3,18 +3,27 @@
 // Line-wise text files. A line ends at CR or CR LF; a lone LF belongs to the line.
 // Writing ends each line with CR LF. Paths are Windows-1252 text with "/" separators.
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
 
 namespace platform {
 
+// The largest file of one kind that the program reads, in whole megabytes. A
+// larger file cannot be one of its kind: it is refused before a byte of it is
+// read, with error 7 and a description that names the file and the bound.
+struct FileSizeBound {
+    std::uint32_t megabytes;
+    constexpr std::uint64_t bytes() const { return std::uint64_t{megabytes} << 20; }
+};
+
 class TextFileReader {
   public:
     // Reads the whole file at once; error 53 when the file does not exist, 76 when its
     // folder does not, 70 when access is denied, 75 when it cannot be read or is no
-    // ordinary file (a folder, a pipe, a device).
-    explicit TextFileReader(std::string_view path);
+    // ordinary file (a folder, a pipe, a device), 7 when it is larger than the bound.
+    TextFileReader(std::string_view path, FileSizeBound bound);
     ~TextFileReader();
     TextFileReader(const TextFileReader&) = delete;
     TextFileReader& operator=(const TextFileReader&) = delete;
@@ -56,6 +65,6 @@ class TextFileWriter {
 std::string_view nextTextLine(std::string_view text, std::size_t& position);
 
 // Reads a whole file's bytes; errors as for TextFileReader.
-std::string readFileBytes(std::string_view path);
+std::string readFileBytes(std::string_view path, FileSizeBound bound);
 
 }  // namespace platform

@@ -17,6 +17,9 @@ namespace {
 
 const Font kCaptionFont{"MS Sans Serif", 8.25, true};
 
+// No variable list comes near this size; a larger file is refused unread.
+constexpr FileSizeBound kVariableListBound{16};
+
 // Asks for a variable list in the window's dialog; "" when none was chosen.
 // A cancel raises error 32755.
 std::string askForVariableList(CommonDialog& dialog, FileDialogMode mode) {
@@ -40,7 +43,7 @@ void setSelectedValue(ListBox& list, const char* value) {
 }
 
 std::vector<std::string> readAllLines(const std::string& path) {
-    TextFileReader reader(path);
+    TextFileReader reader(path, kVariableListBound);
     std::vector<std::string> lines;
     while (!reader.atEnd()) lines.push_back(reader.readLine());
     reader.close();

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <cmath>
-#include <cstring>
 
 namespace qtfront {
 
@@ -71,16 +70,17 @@ void setPaletteColor(QPalette& palette, QPalette::ColorRole role, platform::Colo
     if (const auto resolved = toQColor(color)) palette.setColor(role, *resolved);
 }
 
-QImage toQImage(const platform::Picture& picture) {
-    if (picture.width <= 0 || picture.height <= 0 ||
-        picture.argb.size() < static_cast<std::size_t>(picture.width) * picture.height)
+QImage toQImage(const platform::PicturePtr& picture) {
+    if (!picture || picture->width <= 0 || picture->height <= 0 ||
+        picture->argb.size() < static_cast<std::size_t>(picture->width) * picture->height)
         return {};
-    QImage image(picture.width, picture.height, QImage::Format_ARGB32);
-    for (int y = 0; y < picture.height; ++y)
-        std::memcpy(image.scanLine(y),
-                    picture.argb.data() + static_cast<std::size_t>(y) * picture.width,
-                    static_cast<std::size_t>(picture.width) * sizeof(uint32_t));
-    return image;
+    // The image reads the model's pixels where they are, and holds the picture
+    // until its last copy is gone.
+    auto* holder = new platform::PicturePtr(picture);
+    return QImage(
+        reinterpret_cast<const uchar*>(picture->argb.data()), picture->width, picture->height,
+        static_cast<qsizetype>(picture->width) * 4, QImage::Format_ARGB32,
+        [](void* held) { delete static_cast<platform::PicturePtr*>(held); }, holder);
 }
 
 std::optional<Qt::CursorShape> toCursorShape(platform::MousePointer pointer) {

@@ -28,7 +28,9 @@ std::optional<QColor> toQColor(platform::Color color);
 // Sets a palette role when the colour resolves; leaves the style's colour otherwise.
 void setPaletteColor(QPalette& palette, QPalette::ColorRole role, platform::Color color);
 
-QImage toQImage(const platform::Picture& picture);
+// The picture as an image over the model's own pixels, without a copy; a
+// null image for no picture.
+QImage toQImage(const platform::PicturePtr& picture);
 
 // The cursor a mouse pointer value asks for; nothing for the default pointer.
 std::optional<Qt::CursorShape> toCursorShape(platform::MousePointer pointer);

@@ -3,17 +3,21 @@
 // what the model holds.
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <type_traits>
+#include <vector>
 
 #include "platform/forms/controls.h"
 #include "qt/appearance.h"
 #include "qt/control_view_factory.h"
+#include "qt/form_view.h"
 #include "qt/text_conversion.h"
 
 namespace qtfront {
@@ -101,16 +105,24 @@ class CommandButtonView final : public ControlView {
 };
 
 // A check box or option button whose click goes to the model instead of
-// toggling the widget.
+// toggling the widget. An option button hands the arrow keys to its group.
 template <class Base>
 class ModelButton : public Base {
   public:
     using Base::Base;
     std::function<void()> onUserToggle;
+    std::function<void(bool forward)> onArrow;
 
   protected:
     void nextCheckState() override {
         if (onUserToggle) onUserToggle();
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        const int key = event->key();
+        const bool arrow =
+            key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right;
+        if (!arrow || !onArrow) return Base::keyPressEvent(event);
+        onArrow(key == Qt::Key_Down || key == Qt::Key_Right);
     }
     // The whole control takes the click, not only its box and caption.
     bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
@@ -128,17 +140,46 @@ void showValue(QRadioButton& widget, const platform::OptionButton& option) {
     if (widget.isChecked() != option.value()) widget.setChecked(option.value());
 }
 
+// An option the keyboard can reach: shown and enabled.
+bool reachable(const platform::OptionButton& option) {
+    return option.visible() && option.enabled();
+}
+
+// The one Tab stop of an option group: its checked option, or its first when
+// none is checked; the others take the focus by a click or an arrow key.
+void placeGroupStop(const FormView& form, const platform::OptionButton& member) {
+    const std::vector<platform::OptionButton*> group = member.group();
+    const platform::OptionButton* stop = nullptr;
+    for (const platform::OptionButton* option : group)
+        if (reachable(*option) && (option->value() || stop == nullptr)) {
+            stop = option;
+            if (option->value()) break;
+        }
+    for (const platform::OptionButton* option : group) {
+        const ControlView* view = form.viewOf(*option);
+        QWidget* widget = view ? view->focusWidget() : nullptr;
+        if (widget == nullptr) continue;
+        const bool tabStop = option == stop && option->tabStop();
+        widget->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+}
+
 // A check box or an option button: the click goes to the model, and the widget
-// then shows the model's value.
+// then shows the model's value. The options of a group are one Tab stop, and
+// the arrow keys choose among them as a click does.
 template <class Widget, class Model>
 class ToggleButtonView final : public ControlView {
+    static constexpr bool kOption = std::is_same_v<Model, platform::OptionButton>;
+
   public:
     ToggleButtonView(FormView& form, Model& model, QWidget* parent)
         : ControlView(form, model), model_(model), widget_(new ModelButton<Widget>(parent)) {
-        if constexpr (std::is_same_v<Widget, QCheckBox>)
-            widget_->setTristate(true);
-        else
+        if constexpr (kOption) {
             widget_->setAutoExclusive(false);
+            widget_->onArrow = [this](bool forward) { chooseBeside(forward); };
+        } else {
+            widget_->setTristate(true);
+        }
         widget_->onUserToggle = [this] {
             fromUser([this] { model_.userClick(); }, [this] { applyValue(); });
         };
@@ -154,6 +195,8 @@ class ToggleButtonView final : public ControlView {
             applyValue();
         else
             ControlView::apply(property, index);
+        if (kOption && (property == Property::Visible || property == Property::Enabled))
+            placeStop();
     }
 
   protected:
@@ -166,8 +209,37 @@ class ToggleButtonView final : public ControlView {
   private:
     void applyValue() {
         if (!widget_) return;
-        const QSignalBlocker blocker(widget_);
-        showValue(*widget_, model_);
+        {
+            const QSignalBlocker blocker(widget_);
+            showValue(*widget_, model_);
+        }
+        placeStop();
+    }
+
+    void placeStop() {
+        if constexpr (kOption)
+            if (widget_ && !detached()) placeGroupStop(formView(), model_);
+    }
+
+    // The arrow keys move to the next or previous option of the group, round
+    // the end, and choose it: the focus goes first, as with a click.
+    void chooseBeside(bool forward) {
+        if constexpr (kOption) {
+            if (detached()) return;
+            std::vector<platform::OptionButton*> group = model_.group();
+            std::erase_if(group, [this](const platform::OptionButton* option) {
+                return option != &model_ && !reachable(*option);
+            });
+            const auto at = std::find(group.begin(), group.end(), &model_);
+            if (group.size() < 2 || at == group.end()) return;
+            const std::ptrdiff_t count = static_cast<std::ptrdiff_t>(group.size());
+            const std::ptrdiff_t next = ((at - group.begin()) + (forward ? 1 : count - 1)) % count;
+            platform::OptionButton& chosen = *group[static_cast<std::size_t>(next)];
+            const ControlView* view = formView().viewOf(chosen);
+            if (QWidget* target = view ? view->focusWidget() : nullptr)
+                target->setFocus(Qt::TabFocusReason);
+            fromUser([&chosen] { chosen.userClick(); });
+        }
     }
 
     Model& model_;

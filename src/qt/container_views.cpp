@@ -77,8 +77,7 @@ class PictureBoxView final : public ControlView {
   private:
     void applyPicture() {
         if (!widget_) return;
-        const platform::PicturePtr& picture = box_.picture();
-        widget_->setPicture(picture ? toQImage(*picture) : QImage());
+        widget_->setPicture(toQImage(box_.picture()));
     }
 
     platform::PictureBox& box_;

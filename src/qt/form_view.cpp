@@ -356,8 +356,7 @@ void FormView::applyMousePointer() {
 
 void FormView::applyPicture() {
     if (!canvas_) return;
-    const platform::PicturePtr& picture = form_.picture();
-    canvas_->setPicture(picture ? toQImage(*picture) : QImage());
+    canvas_->setPicture(toQImage(form_.picture()));
 }
 
 // --- what the user does to the window ---

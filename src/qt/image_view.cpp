@@ -35,8 +35,7 @@ class ImageView final : public ControlView {
   private:
     void applyPicture() {
         if (!widget_) return;
-        const platform::PicturePtr& picture = image_.picture();
-        widget_->setPicture(picture ? toQImage(*picture) : QImage(), image_.stretch());
+        widget_->setPicture(toQImage(image_.picture()), image_.stretch());
     }
 
     platform::Image& image_;

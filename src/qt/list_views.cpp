@@ -4,9 +4,12 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPersistentModelIndex>
 #include <QPointer>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <functional>
 
 #include "platform/forms/list_controls.h"
@@ -62,8 +65,9 @@ class ListControlView : public ControlView {
 
 // A list that leaves the choice of a row to the user: the keyboard focus
 // arriving gives it no current row, so the first arrow key picks the first row.
-// It also reports a click on the row that is selected already, which changes
-// no selection.
+// Meanwhile a focus rectangle round the top row in view shows where the focus
+// is. It also reports a click on the row that is selected already, which
+// changes no selection.
 class RowListView final : public QListView {
   public:
     using QListView::QListView;
@@ -73,6 +77,24 @@ class RowListView final : public QListView {
     void focusInEvent(QFocusEvent* event) override {
         QListView::focusInEvent(event);
         if (!selectionModel()->hasSelection()) selectionModel()->clearCurrentIndex();
+        viewport()->update();
+    }
+
+    void focusOutEvent(QFocusEvent* event) override {
+        QListView::focusOutEvent(event);
+        viewport()->update();
+    }
+
+    void paintEvent(QPaintEvent* event) override {
+        QListView::paintEvent(event);
+        if (!hasFocus() || currentIndex().isValid()) return;
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.state |= QStyle::State_KeyboardFocusChange;
+        focus.backgroundColor = palette().color(QPalette::Base);
+        focus.rect = topRowRect();
+        QPainter painter(viewport());
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
     }
 
     void mousePressEvent(QMouseEvent* event) override {
@@ -93,6 +115,15 @@ class RowListView final : public QListView {
     }
 
   private:
+    // The top row in view across the whole width, or where the first row would
+    // stand in an empty list.
+    QRect topRowRect() const {
+        const QModelIndex top = indexAt(QPoint(0, 0));
+        const int height = top.isValid() ? visualRect(top).height() : fontMetrics().height() + 2;
+        const int y = top.isValid() ? visualRect(top).top() : 0;
+        return QRect(0, y, viewport()->width(), height);
+    }
+
     QPersistentModelIndex pressedSelected_;
 };
 

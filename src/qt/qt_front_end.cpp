@@ -4,6 +4,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTimer>
+#include <optional>
 #include <vector>
 
 #include "platform/forms/application.h"
@@ -186,6 +187,11 @@ void QtFrontEnd::formActivated(Form& form) {
     if (view == nullptr || !form.isVisible()) return;
     {
         GuardScope activation(activationGuard_);
+        // When the model's focus is in this window already, a widget that Qt
+        // picks on its way to the front is no choice of the user's.
+        const Control* focused = Application::get().focusedControl();
+        std::optional<GuardScope> focus;
+        if (focused != nullptr && &focused->form() == &form) focus.emplace(focusGuard_);
         view->activate();
     }
     // Qt may still be busy activating the window the user clicked: once it is

@@ -1,11 +1,9 @@
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 #include "platform/filesystem.h"
 #include "platform/forms/application.h"
 #include "qt/display_check.h"
+#include "qt/german_texts.h"
 #include "qt/qt_front_end.h"
 
 int runQtApplication(int argc, char** argv, const std::function<void()>& start) {
@@ -13,10 +11,7 @@ int runQtApplication(int argc, char** argv, const std::function<void()>& start) 
     qtfront::DisplayConnection display;
     QApplication qtApp(argc, argv);
     display.connected();
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::German, QLocale::Germany), "qtbase", "_",
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
+    qtfront::useGermanTexts();
     // The forms model decides when the program ends, not the last closed window.
     QApplication::setQuitOnLastWindowClosed(false);
     platform::setProgramFolderFromExecutable(argc > 0 ? argv[0] : nullptr);

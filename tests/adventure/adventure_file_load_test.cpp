@@ -244,10 +244,13 @@ TEST_F(LoadingAFileItCannotTake, ShowsOneSentenceNamingTheFileAndKeepsTheEditor)
     }
 }
 
-// Only an ordinary file is read: a pipe would wait for ever, a device never end.
-TEST_F(LoadingAFileItCannotTake, ThatCannotBeOpenedOrIsNoOrdinaryFile) {
+// Only an ordinary file is read: a pipe would wait for ever, a device never end;
+// one of a gigabyte is refused from its size, unread.
+TEST_F(LoadingAFileItCannotTake, ThatCannotBeOpenedOrIsNoOrdinaryFileOrIsFarTooLarge) {
     folder.write("ordner.adv/darin", "");
     folder.makePipe("pipe.adv");
+    folder.writeSparse("riesig.adv", std::uintmax_t{1} << 30,
+                       fileOf({"Riesig", "Text", kFiller, sectionLineWith("2000", {}), "Notiz"}));
     const struct {
         std::string chosen;
         std::string shown;
@@ -260,6 +263,9 @@ TEST_F(LoadingAFileItCannotTake, ThatCannotBeOpenedOrIsNoOrdinaryFile) {
          "Die Datei „pipe.adv“ kann nicht gelesen werden: Fehler beim Zugriff auf Pfad/Datei."_cp},
         {"/dev/zero",
          "Die Datei „zero“ kann nicht gelesen werden: Fehler beim Zugriff auf Pfad/Datei."_cp},
+        {folder.path("riesig.adv"),
+         "Die Datei „riesig.adv“ kann nicht gelesen werden: Die Datei \"riesig.adv\" ist zu groß "
+         "(1024 MB); Dateien dieser Art sind höchstens 64 MB groß."_cp},
     };
     for (const auto& c : cases) {
         loadFrom(c.chosen);

@@ -1,5 +1,6 @@
 #include "editor_fixture.h"
 #include "platform/runtime_error.h"
+#include "preview/frmStati.h"
 
 using namespace harness;
 using editor_test::section;
@@ -13,7 +14,6 @@ struct Picker {
     TextBox Editor::*field;
     std::string typAbschnitt::*stored;
     const char* fileNameSet;  // nullptr: the dialog keeps its last file name
-    bool storesAtOnce;
     // Also the pickers that go on to the focus step without a file name.
     bool focusesField;
     // Without a file name it still stores the unchanged field.
@@ -22,13 +22,13 @@ struct Picker {
 
 // clang-format off
 const Picker kPickers[] = {
-    // button                           field                    record field                 name set  stores focus  stores without choice
-    {&Editor::cmdSpielerdeck,           &Editor::txtSpielerdeck, &typAbschnitt::Spielerdeck, "*.dec",  true,  true,  false},
-    {&Editor::cmdGegnerdeck,            &Editor::txtGegnerdeck,  &typAbschnitt::Gegnerdeck,  "*.dec",  true,  true,  true},
-    {&Editor::cmdHintergrundAuswaehlen, &Editor::txtHintergrund, &typAbschnitt::Hintergrund, nullptr,  false, true,  false},
-    {&Editor::cmdBildAuswaehlen,        &Editor::txtBild,        &typAbschnitt::Bild,        nullptr,  false, false, false},
-    {&Editor::cmdSpielerdeckwaehlen,    &Editor::txtSpielerdeck, &typAbschnitt::Spielerdeck, nullptr,  false, false, false},
-    {&Editor::cmdGegnerdeckwaehlen,     &Editor::txtGegnerdeck,  &typAbschnitt::Gegnerdeck,  nullptr,  false, false, false},
+    // button                           field                    record field                 name set  focus  stores without choice
+    {&Editor::cmdSpielerdeck,           &Editor::txtSpielerdeck, &typAbschnitt::Spielerdeck, "*.dec",  true,  false},
+    {&Editor::cmdGegnerdeck,            &Editor::txtGegnerdeck,  &typAbschnitt::Gegnerdeck,  "*.dec",  true,  true},
+    {&Editor::cmdHintergrundAuswaehlen, &Editor::txtHintergrund, &typAbschnitt::Hintergrund, nullptr,  true,  false},
+    {&Editor::cmdBildAuswaehlen,        &Editor::txtBild,        &typAbschnitt::Bild,        nullptr,  false, false},
+    {&Editor::cmdSpielerdeckwaehlen,    &Editor::txtSpielerdeck, &typAbschnitt::Spielerdeck, nullptr,  false, false},
+    {&Editor::cmdGegnerdeckwaehlen,     &Editor::txtGegnerdeck,  &typAbschnitt::Gegnerdeck,  nullptr,  false, false},
 };
 // clang-format on
 
@@ -60,7 +60,7 @@ class FilePickers : public EditorTest {
     std::size_t requestsBefore = 0;
 };
 
-TEST_F(FilePickers, PutTheBareNameIntoTheFieldAndStoreItAtOnceOrWhenTheFocusLeaves) {
+TEST_F(FilePickers, PutTheBareNameIntoTheFieldAndStoreItAtOnce) {
     for (const Picker& p : kPickers) {
         SCOPED_TRACE(button(p).name());
         show(1000);
@@ -77,14 +77,35 @@ TEST_F(FilePickers, PutTheBareNameIntoTheFieldAndStoreItAtOnceOrWhenTheFocusLeav
         EXPECT_TRUE(editor.CommonDialog1.cancelError());
 
         EXPECT_EQ(field(p).text(), "wald.dec");
-        EXPECT_EQ(stored(p), p.storesAtOnce ? "wald.dec" : "alt.dat");
+        EXPECT_EQ(stored(p), "wald.dec");
         EXPECT_TRUE(p.focusesField ? field(p).hasFocus() : button(p).hasFocus());
         EXPECT_TRUE(messages.shown().empty());
 
-        // Another section is chosen: only the focused field stores on its way out.
+        // Another section is chosen and this one again: the name stays.
         show(1001);
         show(1000);
-        EXPECT_EQ(field(p).text(), p.storesAtOnce || p.focusesField ? "wald.dec" : "alt.dat");
+        EXPECT_EQ(field(p).text(), "wald.dec");
+    }
+}
+
+// A status window kept "On top" takes the activation back from every click
+// into the editor, so the focus reaches neither the button nor the field.
+TEST_F(FilePickers, StoreThePickedNameAlsoWhenAnotherWindowKeepsTheActivation) {
+    frmStati& stati = frmStati::instance();
+    stati.show();
+    click(stati.chkTop);
+    for (const Picker& p : kPickers) {
+        SCOPED_TRACE(button(p).name());
+        prepare(p);
+        fileDialog.choose("/spiel/Bilder/burg.jpg");
+        click(button(p));
+        ASSERT_EQ(Application::get().activeForm(), &stati);
+        EXPECT_TRUE(stati.chkTop.hasFocus());
+
+        EXPECT_EQ(stored(p), "burg.jpg");
+        show(1001);
+        show(1000);
+        EXPECT_EQ(field(p).text(), "burg.jpg");
     }
 }
 

@@ -57,22 +57,37 @@ TEST_F(CardPanelTest, ARowShowsItsCardsTextsAndPicture) {
     EXPECT_EQ(deck.picKarte.picture(), pictureOf("1002"));
 }
 
-// A missing picture, one that is no picture, and one whose id would lead out
-// of the picture folder: the new texts show beside the picture shown before.
+// A missing picture, one that is no picture, one whose id would lead out of
+// the picture folder, and one of a gigabyte, which is not read: the new texts
+// show beside the picture shown before.
 TEST_F(CardPanelTest, APictureThatCannotBeLoadedLeavesThePreviousOne) {
-    writeCatalogue("k.txt", {fullCard("1001", "Adler"), fullCard("1002", "Ohne"),
-                             fullCard("1003", "Kaputt"), fullCard("../x", "Weg")});
+    writeCatalogue("k.txt",
+                   {fullCard("1001", "Adler"), fullCard("1002", "Ohne"), fullCard("1003", "Kaputt"),
+                    fullCard("../x", "Weg"), fullCard("1004", "Riesig")});
     writePicture("1001", fakeJpeg("1001"));
     writePicture("1003", "GIF89a");
     folder.write("Karten/karte_../x.jpg", fakeJpeg("x"));
+    folder.writeSparse("Karten/karte_1004.jpg", std::uintmax_t{1} << 30, fakeJpeg("1004"));
     open();
     clickCard("1001");
-    for (const char* id : {"1002", "1003", "../x"}) {
+    for (const char* id : {"1002", "1003", "../x", "1004"}) {
         clickCard(id);
         EXPECT_EQ(deck.lblNummer.caption(), id);
         EXPECT_EQ(deck.picKarte.picture(), pictureOf("1001")) << id;
     }
     EXPECT_EQ(pictureOf("x"), nullptr);
+}
+
+// The picture box shows its picture unscaled from the top left corner: the
+// decoder is asked for no more than the box's 2910 x 4035 twips can show.
+TEST_F(CardPanelTest, ThePictureIsDecodedForTheBoxsSize) {
+    writeCatalogue("k.txt", {fullCard("1001", "Adler")});
+    writePicture("1001", fakeJpeg("1001"));
+    open();
+    clickCard("1001");
+    ASSERT_EQ(pictures.areas().size(), 1u);
+    EXPECT_EQ(pictures.areas()[0].width, 194);
+    EXPECT_EQ(pictures.areas()[0].height, 269);
 }
 
 // Mend: a deck entry of a card the catalogue lacks shows its number alone,

@@ -67,6 +67,25 @@ TEST_F(CatalogueReader, AFileThatCannotBeReadIsReportedAndTheOthersAreRead) {
               "Pfad/Datei");
 }
 
+// A catalogue file of a gigabyte is skipped from its size, unread, with the
+// message of a file that cannot be read; so it is again when the detail view
+// reads the catalogue.
+TEST_F(CatalogueReader, AFileFarLargerThanAnyCatalogueIsSkippedUnread) {
+    writeCatalogue("a.txt", {TestCard("1001", "Adler")});
+    writeCatalogue("riesig.txt", {TestCard("2001", "Riese")});
+    std::filesystem::resize_file(nativePath(folder.path("Spieldaten/Karten/riesig.txt")),
+                                 std::uintmax_t{1} << 30);
+    const std::string skipped =
+        "Die Kartendatei \"riesig.txt\" konnte nicht gelesen werden: Die Datei \"riesig.txt\" "
+        "ist zu groß (1024 MB); Dateien dieser Art sind höchstens 64 MB groß."_cp;
+    open();
+    EXPECT_EQ(ids(), std::vector<std::string>{"1001"});
+    EXPECT_EQ(messages.onlyPrompt(), skipped);
+    messages.clear();
+    click(deck.cmdDetailInfo);
+    EXPECT_EQ(messages.onlyPrompt(), skipped);
+}
+
 TEST_F(CatalogueReader, MoreThan32767CardLinesAreReadListedSortedAndShown) {
     std::vector<std::string> lines;
     for (int i = 0; i < 40000; ++i) lines.push_back(TestCard(std::to_string(49999 - i), "Karte"));

@@ -164,6 +164,50 @@ TEST_F(LoadingADeck, AFileThatCannotBeReadShowsTheErrorAndChangesNothing) {
     EXPECT_EQ(deckState(), before);
 }
 
+// A name that is there but no file to read, in the deck's name: a message
+// says why, and the deck in the window stays. A wrong name is refused first.
+TEST_F(LoadingADeck, ANameThatIsThereButCannotBeReadSaysWhy) {
+    namespace fs = std::filesystem;
+    loadFile("alt.dec", fileOf(withCards(header("1", "Alt"), {"1001\tA"})));
+    const std::vector<std::string> before = deckState();
+    folder.makePipe("pipe.dec");
+    folder.write("ordner.dec/darin", "");
+    folder.write("ordner.txt/darin", "");
+    fs::create_symlink("/dev/zero", nativePath(folder.path("geraet.eig")));
+    fs::create_symlink(nativePath(folder.path("schleife.dec")),
+                       nativePath(folder.path("schleife.dec")));
+    fs::create_symlink(nativePath(folder.path("weg.dec")), nativePath(folder.path("zeigt.geg")));
+    const std::pair<const char*, std::string> cases[] = {
+        {"pipe.dec", errorDescription(err::PathFileAccess)},
+        {"ordner.dec", errorDescription(err::PathFileAccess)},
+        {"geraet.eig", errorDescription(err::PathFileAccess)},
+        {"schleife.dec", errorDescription(err::PathFileAccess)},
+        {"zeigt.geg", errorDescription(err::FileNotFound)},
+        {"ordner.txt", "Falsche Datei."},
+    };
+    for (const auto& [name, shown] : cases) {
+        SCOPED_TRACE(name);
+        loadFrom(folder.path(name));
+        EXPECT_EQ(messages.onlyPrompt(), shown);
+        messages.clear();
+        EXPECT_EQ(deckState(), before);
+    }
+}
+
+// A deck of a gigabyte is no deck: it is refused from its size, unread, and
+// the deck in the window stays.
+TEST_F(LoadingADeck, AFileFarLargerThanAnyDeckIsRefusedUnread) {
+    const std::string sound = fileOf(withCards(header("2", "Riesig"), {"1002\tA"}));
+    loadFile("alt.dec", fileOf(withCards(header("1", "Alt"), {"1001\tA"})));
+    const std::vector<std::string> before = deckState();
+    folder.writeSparse("riesig.dec", std::uintmax_t{1} << 30, sound);
+    loadFrom(folder.path("riesig.dec"));
+    EXPECT_EQ(messages.onlyPrompt(),
+              "Die Datei \"riesig.dec\" ist zu groß (1024 MB); Dateien dieser Art sind höchstens "
+              "16 MB groß."_cp);
+    EXPECT_EQ(deckState(), before);
+}
+
 // The name must end in one of the three extensions, in any case; a file that
 // does not exist, or no choice, ends the command quietly.
 TEST_F(LoadingADeck, TheNameDecidesWhetherTheFileIsRead) {
@@ -189,11 +233,16 @@ TEST_F(LoadingADeck, TheNameDecidesWhetherTheFileIsRead) {
             EXPECT_TRUE(messages.shown().empty());
         messages.clear();
     }
+    deck.arrDeck = {""};
     loadFrom(folder.path("fehlt.dec"));
+    loadFrom(folder.path("fehlt/d.dec"));
     loadFrom("");
+    EXPECT_EQ(deck.arrDeck.front(), "");
+    EXPECT_TRUE(messages.shown().empty());
+    // A hidden file the user picked is read like any other.
     folder.write(".versteckt.dec", bytes);
     loadFrom(folder.path(".versteckt.dec"));
-    EXPECT_EQ(deck.arrDeck.front(), "");
+    EXPECT_EQ(deck.arrDeck.front(), "1001A;\tKarte 1001");
     EXPECT_TRUE(messages.shown().empty());
     for (const DialogOutcome& outcome : kDialogOutcomes)
         runWithDialogOutcome(outcome, [this] { click(deck.cmdLaden); });

@@ -153,6 +153,16 @@ TEST_F(HeadingTool, WithoutAFileTheDesignPositionsStayAndAnUnsavedMoveOutlivesTh
     EXPECT_EQ(leftsOf(deck.lblueberschrifft), kBuilderLefts);
 }
 
+// A heading file of a gigabyte is not read: its first lines place no heading.
+TEST_F(HeadingTool, AFileFarLargerThanAnyHeadingFileIsNotRead) {
+    std::vector<Twips> moved = kBuilderLefts;
+    moved[0] = 100;
+    folder.writeSparse("ueberschrift.txt", std::uintmax_t{1} << 30, fileOf(moved));
+    open();
+    EXPECT_EQ(leftsOf(deck.lblueberschrifft), kBuilderLefts);
+    EXPECT_TRUE(messages.shown().empty());
+}
+
 // Mend: a file that cannot be written is named with the error's description,
 // and the old file stays whole.
 TEST_F(HeadingTool, AFailedStoreSaysWhyAndKeepsTheOldFile) {

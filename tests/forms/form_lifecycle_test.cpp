@@ -55,15 +55,28 @@ TEST_F(FormLifecycle, UnloadCanBeRefusedAndUnloadingTwiceDoesNothing) {
     EXPECT_EQ(std::count(handlerLog.begin(), handlerLog.end(), "Form_Unload"), 2);
 }
 
+// The front end hears only of the activation that wins: a window brought to the
+// front and then sent back would have the window system activate both, again
+// and again.
 TEST_F(FormLifecycle, DeactivateMayTakeTheActivationBack) {
+    struct ActivationLog : FormsObserver {
+        void formActivated(Form& form) override { activated.push_back(form.name()); }
+        std::vector<std::string> activated;
+    } log;
+    Application::get().setObserver(&log);
     frmSticky& sticky = frmSticky::instance();
     frmOther& other = frmOther::instance();
     sticky.show();
     other.show();
+    focus(other.txtField);
     EXPECT_EQ(Application::get().activeForm(), &sticky);
+    EXPECT_EQ(log.activated, (std::vector<std::string>{"frmSticky", "frmSticky", "frmSticky"}));
+
     sticky.stayOnTop = false;
     other.setFocus();
     EXPECT_EQ(Application::get().activeForm(), &other);
+    EXPECT_EQ(log.activated.back(), "frmOther");
+    Application::get().setObserver(nullptr);
 }
 
 TEST_F(FormLifecycle, ClosingTheFrameUnloadsChildrenAndEndsWhenNoWindowIsLeft) {

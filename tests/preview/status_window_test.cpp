@@ -144,18 +144,23 @@ TEST_F(StatusWindow, CancelAndError438EndQuietlyOtherDialogErrorsShowTheirDescri
     }
 }
 
-// A file that cannot be read must not cost the user the variables on screen.
+// A file that cannot be read must not cost the user the variables on screen;
+// one of a gigabyte is refused from its size, unread.
 TEST_F(StatusWindow, LoadingAFileThatCannotBeReadShowsTheErrorAndKeepsTheList) {
     folder.write("ordner.var/inhalt.txt", "");
     folder.makePipe("pipe.var");
+    folder.writeSparse("riesig.var", std::uintmax_t{1} << 30, "x; true\r\n");
     const struct {
         std::string chosen;
-        const char* shown;
+        std::string shown;
     } cases[] = {{folder.path("fehlt.var"), "Datei nicht gefunden"},
                  {folder.path("kein/ordner/fehlt.var"), "Pfad nicht gefunden"},
                  {folder.path("ordner.var"), "Fehler beim Zugriff auf Pfad/Datei"},
                  {folder.path("pipe.var"), "Fehler beim Zugriff auf Pfad/Datei"},
-                 {"/dev/zero", "Fehler beim Zugriff auf Pfad/Datei"}};
+                 {"/dev/zero", "Fehler beim Zugriff auf Pfad/Datei"},
+                 {folder.path("riesig.var"),
+                  "Die Datei \"riesig.var\" ist zu groß (1024 MB); Dateien dieser Art sind "
+                  "höchstens 16 MB groß."_cp}};
     const std::vector<std::string> before{"a; true", "b; false"};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.chosen);

@@ -24,6 +24,7 @@
 #include "tools/card_picture.h"
 #include "tools/catalogue_file.h"
 #include "tools/demo_cards.h"
+#include "tools/pattern_picture.h"
 #include "tools_menu.h"
 
 using namespace platform;
@@ -84,6 +85,20 @@ class DeckBuilderTest : public FrontEndTest {
         userinput::click(view->viewport(), rowOf(view, id).center());
     }
     QListView* deckList() const { return widget<QListView>(deck.lstDeck); }
+    // How many pixels of the picture box's inside, as painted, differ from the
+    // image's top left part (as far as both reach).
+    int pixelsUnlikeTheBox(const QImage& expected) const {
+        QWidget* panel = widget(deck.picKarte);
+        const QImage onScreen = panel->grab().toImage();
+        const QRect inside = panel->contentsRect();
+        const QSize compared = inside.size().boundedTo(expected.size());
+        int different = 0;
+        for (int y = 0; y < compared.height(); ++y)
+            for (int x = 0; x < compared.width(); ++x)
+                if (onScreen.pixel(inside.topLeft() + QPoint(x, y)) != expected.pixel(x, y))
+                    ++different;
+        return different;
+    }
     std::vector<std::string> deckRows() const {
         std::vector<std::string> rows;
         for (int row = 0; row < deckList()->model()->rowCount(); ++row)
@@ -135,12 +150,23 @@ TEST_F(DeckBuilderTest, FilterSortAndShowACardWithItsPicture) {
     const PicturePtr picture = deck.picKarte.picture();
     ASSERT_EQ(picture->width, 190);
     ASSERT_EQ(picture->height, 265);
-    QWidget* panel = widget(deck.picKarte);
-    const QImage onScreen = panel->grab().toImage();
-    const QImage expected = qtfront::toQImage(*picture);
-    const QPoint inPicture(95, 40);
-    EXPECT_EQ(onScreen.pixel(panel->contentsRect().topLeft() + inPicture),
-              expected.pixel(inPicture));
+    EXPECT_EQ(pixelsUnlikeTheBox(qtfront::toQImage(picture)), 0);
+}
+
+// A picture far larger than the box: the box shows its top left corner, pixel
+// for pixel as a decode of the whole file shows it, from a picture kept at
+// the size of the box.
+TEST_F(DeckBuilderTest, ALargePictureShowsItsTopLeftCornerAsAWholeDecodeDoes) {
+    const std::string id = std::to_string(cards[0].number);
+    const QByteArray bytes = demo::patternPictureFile(1500, 2000, "JPEG");
+    folder.write("Karten/karte_" + id + ".jpg",
+                 std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    ASSERT_NO_FATAL_FAILURE(openFromTheMenu());
+    clickCard(list(), id);
+    const PicturePtr picture = deck.picKarte.picture();
+    EXPECT_EQ(picture->width, 194);
+    EXPECT_EQ(picture->height, 269);
+    EXPECT_EQ(pixelsUnlikeTheBox(QImage::fromData(bytes)), 0);
 }
 
 // The rows' TABs jump to the list's tab stops, so that every column of a row
@@ -192,6 +218,71 @@ TEST_F(DeckBuilderTest, AltMReachesTheButtonBelowTheClientArea) {
     EXPECT_EQ(clicks, 1);
 }
 
+// Tab goes round the window once; each option group is one stop, its checked
+// option. The arrow keys move round the group and choose as a click does.
+TEST_F(DeckBuilderTest, EachOptionGroupIsOneTabStopAndTheArrowKeysChooseInIt) {
+    ASSERT_NO_FATAL_FAILURE(openFromTheMenu());
+    const auto optionStops = [&] {
+        std::vector<std::string> stops;
+        deck.txtName.setFocus();
+        userinput::settle();
+        for (int presses = 0; presses < 40; ++presses) {
+            userinput::pressKey(Qt::Key_Tab);
+            const Control* focused = Application::get().focusedControl();
+            if (focused == &deck.txtName) break;
+            if (focused != nullptr && focused->kind() == ControlKind::OptionButton)
+                stops.push_back(focused->name() + std::to_string(focused->index()));
+        }
+        return stops;
+    };
+    EXPECT_EQ(optionStops(), (std::vector<std::string>{"optDeck0", "optKarten0"}));
+
+    const auto heroes = std::count_if(cards.begin(), cards.end(),
+                                      [](const demo::Card& card) { return card.type <= 2; });
+    const struct {
+        int key;
+        int chosen;
+    } presses[] = {{Qt::Key_Down, 1}, {Qt::Key_Right, 2}, {Qt::Key_Up, 1},   {Qt::Key_Left, 0},
+                   {Qt::Key_Up, 6},   {Qt::Key_Down, 0},  {Qt::Key_Right, 1}};
+    deck.cmdDetailInfo.setFocus();
+    userinput::pressKey(Qt::Key_Tab);
+    ASSERT_TRUE(deck.optKarten[0].hasFocus());
+    for (const auto& press : presses) {
+        SCOPED_TRACE(press.chosen);
+        userinput::pressKey(press.key);
+        EXPECT_TRUE(deck.optKarten[press.chosen].value());
+        EXPECT_TRUE(deck.optKarten[press.chosen].hasFocus());
+        EXPECT_TRUE(widget(deck.optKarten[press.chosen])->hasFocus());
+    }
+    // Its Click listed the heroes, and the group's stop is now "Helden".
+    EXPECT_EQ(rowCount(), heroes);
+    EXPECT_EQ(optionStops(), (std::vector<std::string>{"optDeck0", "optKarten1"}));
+}
+
+// A list that takes the focus without a selected row picks none, and shows
+// the focus round its top row; so does an empty list.
+TEST_F(DeckBuilderTest, AFocusedListWithoutASelectedRowShowsItsFocus) {
+    ASSERT_NO_FATAL_FAILURE(openFromTheMenu());
+    const struct {
+        const ListBox& box;
+        Control& before;
+    } lists[] = {{deck.lstKartenliste, deck.Command2}, {deck.lstDeck, deck.optDeck[0]}};
+    for (const auto& [box, before] : lists) {
+        SCOPED_TRACE(box.name());
+        auto* view = widget<QListView>(box);
+        const QRect topRow(0, 0, view->viewport()->width(), view->fontMetrics().height());
+        deck.txtName.setFocus();
+        userinput::settle();
+        const QImage unfocused = view->viewport()->grab(topRow).toImage();
+        // Tab into the list from the control before it.
+        before.setFocus();
+        userinput::pressKey(Qt::Key_Tab);
+        ASSERT_TRUE(view->hasFocus());
+        EXPECT_EQ(box.listIndex(), -1);
+        EXPECT_NE(view->viewport()->grab(topRow).toImage(), unfocused) << "the focus does not show";
+    }
+}
+
 // A deck built with the mouse: double-clicks add and remove cards, only a hero
 // becomes the leader, the counts and the strength follow; saved, emptied by
 // "&Neu" and brought back by "&Laden".
@@ -233,6 +324,35 @@ TEST_F(DeckBuilderTest, BuildADeckByDoubleClicksSaveItAndLoadItAgain) {
     EXPECT_EQ(figures(), built);
     EXPECT_EQ(widget<QLineEdit>(deck.txtName)->text(), "Quellhüter");
     EXPECT_EQ(messages.shown().size(), 1u);
+}
+
+// A deck holds at most 32,767 entries: every count of the deck windows shows
+// all five digits in the font it is shown in, beside the controls around it.
+TEST_F(DeckBuilderTest, EveryCountShowsAllItsDigits) {
+    ASSERT_NO_FATAL_FAILURE(openFromTheMenu());
+    userinput::click(widget(deck.cmdDetailInfo));
+    frmDeckDetailInfo& view = frmDeckDetailInfo::instance();
+    ASSERT_TRUE(view.isVisible());
+    std::vector<Label*> counts = {&deck.Label25, &deck.Label26,       &deck.Label27,
+                                  &deck.Label28, &deck.Label29,       &deck.Label30,
+                                  &deck.Label31, &deck.lblDeckstaerke};
+    for (int k = 0; k < view.lblAnzahlGeschlecht.count(); ++k)
+        counts.push_back(&view.lblAnzahlGeschlecht[k]);
+    for (Label* count : counts) {
+        SCOPED_TRACE(count->name() + " " + std::to_string(count->index()));
+        count->setCaption("32767");
+        auto* shown = widget<QLabel>(*count);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_LE(shown->fontMetrics().horizontalAdvance(shown->text()),
+                  shown->contentsRect().width());
+        for (const QWidget* beside :
+             shown->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (beside == shown || !beside->isVisible() || qobject_cast<const QLabel*>(beside))
+                continue;
+            EXPECT_FALSE(beside->geometry().intersects(shown->geometry()))
+                << beside->metaObject()->className();
+        }
+    }
 }
 
 // "Deck Detailinfo" opens the view inside the main window with the deck's

@@ -3,10 +3,15 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QTreeView>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 
@@ -115,6 +120,75 @@ TEST_F(HostsTest, TheFileDialogAlwaysOffersAllFilesAfterTheCommandsFilter) {
     });
     dialog.showOpen();
     EXPECT_EQ(offered, (QStringList{"*.adv", kAllFiles}));
+}
+
+// The dialog speaks German whatever the machine's locale (here "C"): its own
+// texts, the sizes, types and dates of the files. Once the files are listed,
+// every column shows them uncut, side by side.
+TEST_F(HostsTest, TheFileDialogShowsItsFilesInGermanAndEveryColumnUncut) {
+    harness::TempProgramFolder folder;
+    folder.write("Abenteuer/Die Quelle von Düsterwald.adv"_cp, std::string(123456, 'x'));
+    folder.write("Abenteuer/karte_1001.jpg", "x");
+    folder.write("Abenteuer/Bilder/leer.txt", "");
+    const auto modified = std::chrono::sys_seconds(std::chrono::seconds(
+        QDateTime(QDate(2024, 3, 5), QTime(14, 7)).toSecsSinceEpoch()));  // local time
+    for (const char* name : {"Die Quelle von Düsterwald.adv", "karte_1001.jpg", "Bilder"})
+        std::filesystem::last_write_time(nativePath(folder.path("Abenteuer/")) / name,
+                                         std::chrono::file_clock::from_sys(modified));
+    frmWidgetProbe& form = frmWidgetProbe::instance();
+    form.CommonDialog1.setFileName(folder.path() + "/Abenteuer/*");
+
+    QStringList labels, buttons, headings;
+    std::vector<QStringList> rows;
+    QStringList cutColumns;
+    int columnsWidth = 0, shownWidth = 0;
+    whenShown<QFileDialog>([&](QFileDialog& shown) {
+        auto* details = shown.findChild<QTreeView*>("treeView");
+        ASSERT_NE(details, nullptr);
+        const QAbstractItemModel* files = details->model();
+        QElapsedTimer waited;
+        waited.start();
+        while (files->rowCount(details->rootIndex()) < 3 && waited.elapsed() < 10000)
+            userinput::wait(10);
+        userinput::wait(50);  // the fit follows the listing
+        for (const QLabel* label : shown.findChildren<QLabel*>()) labels << label->text();
+        for (const QPushButton* button : shown.findChildren<QPushButton*>())
+            buttons << button->text().remove('&');
+        const QHeaderView* header = details->header();
+        for (int column = 0; column < header->count(); ++column) {
+            headings << files->headerData(column, Qt::Horizontal).toString();
+            // Each text of a column fits the column's width.
+            if (static_cast<QAbstractItemView*>(details)->sizeHintForColumn(column) >
+                header->sectionSize(column))
+                cutColumns << headings.back();
+        }
+        for (int row = 0; row < files->rowCount(details->rootIndex()); ++row) {
+            QStringList texts;
+            for (int column = 0; column < header->count(); ++column)
+                texts << files->index(row, column, details->rootIndex()).data().toString();
+            rows.push_back(texts);
+        }
+        columnsWidth = header->length();
+        shownWidth = details->viewport()->width();
+        shown.reject();
+    });
+    form.CommonDialog1.showOpen();
+
+    EXPECT_TRUE(labels.contains("Suchen in:")) << labels.join(", ").toStdString();
+    EXPECT_TRUE(labels.contains("Dateien des Typs:"));
+    EXPECT_TRUE(buttons.contains(QString::fromUtf8("Öffnen")));
+    EXPECT_TRUE(buttons.contains("Abbrechen"));
+    EXPECT_EQ(headings, (QStringList{"Name", QString::fromUtf8("Größe"), "Typ",
+                                     QString::fromUtf8("Änderungsdatum")}));
+    std::sort(rows.begin(), rows.end());
+    EXPECT_EQ(rows, (std::vector<QStringList>{
+                        {"Bilder", "", "Verzeichnis", "05.03.24 14:07"},
+                        {QString::fromUtf8("Die Quelle von Düsterwald.adv"), "120,56 KiB",
+                         "Einfaches Textdokument", "05.03.24 14:07"},
+                        {"karte_1001.jpg", "1 Bytes", "JPEG-Bild", "05.03.24 14:07"},
+                    }));
+    EXPECT_TRUE(cutColumns.isEmpty()) << cutColumns.join(", ").toStdString();
+    EXPECT_LE(columnsWidth, shownWidth) << "the columns do not fit side by side";
 }
 
 // A name is used exactly as chosen. One that the program's single-byte text

@@ -39,8 +39,9 @@ class ScriptCopy {
     ScriptCopy() : root_(folder_.path().toStdString()) {
         std::filesystem::create_directories(root_ / "scripts");
         std::filesystem::create_directories(root_ / "build/app");
-        std::filesystem::copy_file(QUEL_SOURCE_DIR "/scripts/run-program.sh",
-                                   root_ / "scripts/run-program.sh");
+        for (const char* script : {"run-program.sh", "install-missing.sh"})
+            std::filesystem::copy_file(std::filesystem::path(QUEL_SOURCE_DIR "/scripts") / script,
+                                       root_ / "scripts" / script);
         writeScript(root_ / "scripts/setup.sh", "echo building");
         writeScript(root_ / "build/app/quelabenteuer", "echo started");
     }
@@ -66,6 +67,7 @@ TEST(NoDisplay, TheProgramAndItsStartScriptSayItInOneLine) {
         {QUEL_PROGRAM, "", "Keine Anzeige"},
         {QUEL_PROGRAM, ":987", "Keine Anzeige"},  // no X server there
         {script.path(), "", "No display"},
+        {script.path(), ":987", "No display"},  // asked before anything is built
     };
     for (const auto& c : cases) {
         SCOPED_TRACE((c.program + " DISPLAY=" + c.display).toStdString());
@@ -75,4 +77,22 @@ TEST(NoDisplay, TheProgramAndItsStartScriptSayItInOneLine) {
         ASSERT_EQ(ended.lines.size(), 1) << ended.lines.join('\n').toStdString();
         EXPECT_TRUE(ended.lines[0].contains(c.says)) << ended.lines[0].toStdString();
     }
+}
+
+// A display that answers lets the script go on to the build and the program.
+TEST(NoDisplay, TheStartScriptGoesOnWhenTheDisplayAnswers) {
+    QProcess server;
+    server.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp"});
+    ASSERT_TRUE(server.waitForStarted()) << "Xvfb is not installed";
+    // Xvfb writes the number of the display it found free once it listens.
+    QByteArray number;
+    while (!number.contains('\n') && server.waitForReadyRead(10000)) number += server.readAll();
+    ASSERT_TRUE(number.contains('\n'));
+
+    const ScriptCopy script;
+    const Ended ended = runWithout(script.path(), ":" + QString::fromLatin1(number.trimmed()));
+    server.terminate();
+    server.waitForFinished();
+    EXPECT_EQ(ended.code, 0);
+    EXPECT_EQ(ended.lines, (QStringList{"building", "started"}));
 }

@@ -2,11 +2,13 @@
 // active and in front, where the keyboard focus is, what Enter does, and what
 // the inventory's list shows when it opens.
 #include <QApplication>
+#include <QLineEdit>
 #include <QListView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 
+#include "adventure/frmNeuerAbschnitt.h"
 #include "preview_session_fixture.h"
 
 using platform::Application;
@@ -61,17 +63,110 @@ TEST_F(PreviewWindowsTest, OnTopKeepsTheStatusWindowInFrontAndTheKeyboardWithIt)
     userinput::click(frontEnd->widgetOf(stati.chkTop));
     ASSERT_EQ(stati.chkTop.value(), 1);
 
-    // A click into the preview: the status window takes the activation back.
+    // A click into the preview or into the editor: the status window takes the
+    // activation back, and the focus stays on the box the user ticked.
     userinput::click(widget<QPlainTextEdit>(preview.txtAbschnitt)->viewport());
     expectInFront(stati);
-
-    // A picker in the editor moves the focus by code into the background
-    // field; the status window takes the activation back from there too, and
-    // the keyboard goes where the model's focus goes.
-    fileDialog.choose(folder.path("Bilder/wald.jpg"));
-    userinput::click(widget(editor.cmdHintergrundAuswaehlen));
-    EXPECT_EQ(editor.txtHintergrund.text(), "wald.jpg");
+    EXPECT_TRUE(stati.chkTop.hasFocus());
+    userinput::click(widget(editor.txtUeberschrift));
     expectInFront(stati);
+    EXPECT_TRUE(stati.chkTop.hasFocus());
+
+    // Starting the preview again moves the focus to the preview; the status
+    // window takes it back.
+    userinput::click(widget(editor.cmdVorschau));
+    EXPECT_EQ(rowsOf(preview.lstAbschnitte), std::vector<std::string>{"1000"});
+    expectInFront(stati);
+    EXPECT_TRUE(stati.chkTop.hasFocus());
+}
+
+// Each "..." of the editor while the status window is kept "On top": the focus
+// never reaches the field, and the name still reaches the section.
+TEST_F(PreviewWindowsTest, EveryPickerStoresItsNameWhileTheStatusWindowIsOnTop) {
+    using Editor = frmAbenteuerbuilder;
+    const struct {
+        platform::CommandButton Editor::*button;
+        platform::TextBox Editor::*field;
+        std::string typAbschnitt::*stored;
+        const char* page;  // the tab page the button lies on, or none
+    } pickers[] = {
+        {&Editor::cmdSpielerdeck, &Editor::txtSpielerdeck, &typAbschnitt::Spielerdeck,
+         "Kampfdaten"},
+        {&Editor::cmdGegnerdeck, &Editor::txtGegnerdeck, &typAbschnitt::Gegnerdeck, "Kampfdaten"},
+        {&Editor::cmdHintergrundAuswaehlen, &Editor::txtHintergrund, &typAbschnitt::Hintergrund,
+         nullptr},
+        {&Editor::cmdBildAuswaehlen, &Editor::txtBild, &typAbschnitt::Bild, nullptr},
+        {&Editor::cmdSpielerdeckwaehlen, &Editor::txtSpielerdeck, &typAbschnitt::Spielerdeck,
+         nullptr},
+        {&Editor::cmdGegnerdeckwaehlen, &Editor::txtGegnerdeck, &typAbschnitt::Gegnerdeck, nullptr},
+    };
+    ASSERT_NO_FATAL_FAILURE(startTheDemo());
+    userinput::click(frontEnd->widgetOf(stati.chkTop));
+    ASSERT_EQ(stati.chkTop.value(), 1);
+    const int shown = editor.lstKnoten.listIndex();
+    ASSERT_EQ(record(1000).Nummer, 1000);
+    int picked = 0;
+    for (const auto& p : pickers) {
+        SCOPED_TRACE((editor.*p.button).name());
+        if (p.page != nullptr) {
+            ASSERT_NO_FATAL_FAILURE(clickPage(p.page));
+        }
+        const std::string name = "gewaehlt" + std::to_string(++picked) + ".jpg";
+        fileDialog.choose(folder.path("Bilder/" + name));
+        userinput::click(widget(editor.*p.button));
+        EXPECT_EQ(fileDialog.unusedAnswers(), 0u);
+        expectInFront(stati);
+        EXPECT_TRUE(stati.chkTop.hasFocus());
+        EXPECT_EQ(record(1000).*p.stored, name);
+
+        // Another section and back: the field shows the stored name again.
+        ASSERT_NO_FATAL_FAILURE(clickRow(shown + 1));
+        ASSERT_NO_FATAL_FAILURE(clickRow(shown));
+        ASSERT_EQ(editor.lstKnoten.listIndex(), shown);
+        EXPECT_EQ(widget<QLineEdit>(editor.*p.field)->text().toStdString(), name);
+    }
+}
+
+// The dialog "Neuer Abschnitt" is a window of its own: the status window kept
+// "On top" takes the activation back from it once, and the two windows do not
+// take it from each other for ever. Its "&OK" still makes the section.
+TEST_F(PreviewWindowsTest, TheNewSectionDialogOpensOnceWhileTheStatusWindowIsOnTop) {
+    ASSERT_NO_FATAL_FAILURE(startTheDemo());
+    userinput::click(frontEnd->widgetOf(stati.chkTop));
+    ASSERT_EQ(stati.chkTop.value(), 1);
+
+    // Counts the activations of windows. A contest that never ends is ended by
+    // cutting the windows off the model.
+    struct ActivationCounter : QObject {
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::WindowActivate && watched->isWidgetType() &&
+                static_cast<QWidget*>(watched)->isWindow() && ++activations > 50)
+                Application::get().setObserver(nullptr);
+            return false;
+        }
+        int activations = 0;
+    } counter;
+    qApp->installEventFilter(&counter);
+    userinput::click(widget(editor.cmdNeuerAbschnitt));
+    qApp->removeEventFilter(&counter);
+    EXPECT_LE(counter.activations, 10);
+
+    frmNeuerAbschnitt& dialog = frmNeuerAbschnitt::instance();
+    ASSERT_TRUE(dialog.isVisible());
+    QWidget* dialogWindow = frontEnd->windowOf(dialog);
+    ASSERT_NE(dialogWindow, nullptr);
+    EXPECT_TRUE(dialogWindow->isVisible());
+    EXPECT_EQ(Application::get().activeForm(), &stati);
+    EXPECT_TRUE(stati.chkTop.hasFocus());
+    expectKeyboardWithTheModel();
+
+    const std::string number = dialog.txtNummer.text();
+    userinput::click(widget(dialog.cmdOK));
+    EXPECT_FALSE(dialog.isLoaded());
+    EXPECT_EQ(record(std::stoi(number)).Nummer, std::stoi(number));
+    EXPECT_TRUE(rowText(editor.lstKnoten.listIndex()).startsWith(QString::fromStdString(number)));
+    expectInFront(stati);
+    EXPECT_TRUE(stati.chkTop.hasFocus());
 }
 
 TEST_F(PreviewWindowsTest, TheInventoryOpensWithoutASelectionAndGivesTheActivationBack) {

@@ -3,9 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
+
+#include "qt/german_texts.h"
 
 namespace {
 
@@ -18,14 +17,11 @@ class QtEnvironment : public ::testing::Environment {
         static char* argv[] = {name, nullptr};
         app_ = new QApplication(argc, argv);
         QApplication::setQuitOnLastWindowClosed(false);
-        if (translator_.load(QLocale(QLocale::German, QLocale::Germany), "qtbase", "_",
-                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            QApplication::installTranslator(&translator_);
+        qtfront::useGermanTexts();
     }
 
   private:
     QApplication* app_ = nullptr;  // lives until the process ends
-    QTranslator translator_;
 };
 
 [[maybe_unused]] ::testing::Environment* const kQtEnvironment =

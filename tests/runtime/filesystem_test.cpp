@@ -1,6 +1,7 @@
 #include "platform/filesystem.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <fstream>
@@ -54,6 +55,24 @@ TEST(RuntimeFileSystem, FileExists) {
     EXPECT_FALSE(fileExists(folder.text("sub")));
     EXPECT_FALSE(fileExists(folder.text("fehlt.dec")));
     EXPECT_FALSE(fileExists(""));
+}
+
+// Every kind of entry is there; only a name the folder lacks, or a folder
+// that is missing or is a file, is not.
+TEST(RuntimeFileSystem, HasDirectoryEntryOfEveryKind) {
+    TempFolder folder;
+    folder.writeBytes("deck.dec", "x");
+    folder.writeBytes(".versteckt", "x");
+    fs::create_directory(folder.path() / "sub");
+    ASSERT_EQ(mkfifo((folder.path() / "pipe").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", folder.path() / "geraet");
+    fs::create_symlink(folder.path() / "gone", folder.path() / "dangling");
+    fs::create_symlink(folder.path() / "loop", folder.path() / "loop");
+    for (const char* name : {"deck.dec", ".versteckt", "sub", "pipe", "geraet", "dangling", "loop"})
+        EXPECT_TRUE(hasDirectoryEntry(folder.text(name))) << name;
+    for (const char* name : {"Deck.dec", "fehlt/deck.dec", "deck.dec/x"})
+        EXPECT_FALSE(hasDirectoryEntry(folder.text(name))) << name;
+    EXPECT_FALSE(hasDirectoryEntry(""));
 }
 
 TEST(RuntimeFileSystem, BareFileName) {

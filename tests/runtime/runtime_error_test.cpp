@@ -15,6 +15,7 @@ TEST(RuntimeErrors, StandardDescriptionsAreWindows1252) {
     const Case cases[] = {
         {5, "Ungültiger Prozeduraufruf oder ungültiges Argument"},
         {6, "Überlauf"},
+        {7, "Nicht genügend Speicher"},
         {9, "Index außerhalb des gültigen Bereichs"},
         {13, "Typen unverträglich"},
         {28, "Nicht genügend Stapelspeicher"},

@@ -48,6 +48,11 @@ class TempFolder {
         std::ofstream out(path_ / nativeName, std::ios::binary);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
+    // A file of that many zero bytes that takes no room on the disk.
+    void writeSparse(std::string_view nativeName, std::uintmax_t size) const {
+        writeBytes(nativeName, "");
+        std::filesystem::resize_file(path_ / nativeName, size);
+    }
 
   private:
     std::filesystem::path path_;

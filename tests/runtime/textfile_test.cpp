@@ -4,7 +4,10 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 
+#include "platform/filesystem.h"
+#include "platform/runtime_error.h"
 #include "platform/text.h"
 #include "runtime_test_support.h"
 
@@ -14,8 +17,10 @@ namespace {
 using runtime_test::errorNumberOf;
 using runtime_test::TempFolder;
 
+constexpr FileSizeBound kBound{64};
+
 std::vector<std::string> readAllLines(const std::string& path) {
-    TextFileReader reader(path);
+    TextFileReader reader(path, kBound);
     std::vector<std::string> lines;
     while (!reader.atEnd()) lines.push_back(reader.readLine());
     return lines;
@@ -55,12 +60,12 @@ TEST(RuntimeTextFile, LineEnds) {
 TEST(RuntimeTextFile, ReadingPastTheEndRaisesError62) {
     TempFolder folder;
     folder.writeBytes("empty.txt", "");
-    TextFileReader empty(folder.text("empty.txt"));
+    TextFileReader empty(folder.text("empty.txt"), kBound);
     EXPECT_TRUE(empty.atEnd());
     EXPECT_EQ(errorNumberOf([&] { empty.readLine(); }), err::InputPastEnd);
 
     folder.writeBytes("one.txt", "x\r\n");
-    TextFileReader one(folder.text("one.txt"));
+    TextFileReader one(folder.text("one.txt"), kBound);
     EXPECT_EQ(one.readLine(), "x");
     EXPECT_TRUE(one.atEnd());
     EXPECT_EQ(errorNumberOf([&] { one.readLine(); }), err::InputPastEnd);
@@ -73,21 +78,77 @@ TEST(RuntimeTextFile, OpenErrors) {
     const std::string missingFolder = folder.text("fehlt/datei.txt");
     const std::string aFolder = folder.text("sub");
 
-    EXPECT_EQ(errorNumberOf([&] { TextFileReader r(missingFile); }), err::FileNotFound);
-    EXPECT_EQ(errorNumberOf([&] { TextFileReader r(missingFolder); }), err::PathNotFound);
-    EXPECT_EQ(errorNumberOf([&] { TextFileReader r(aFolder); }), err::PathFileAccess);
-    EXPECT_EQ(errorNumberOf([&] { readFileBytes(missingFile); }), err::FileNotFound);
-    EXPECT_EQ(errorNumberOf([&] { readFileBytes(missingFolder); }), err::PathNotFound);
-    EXPECT_EQ(errorNumberOf([&] { readFileBytes(aFolder); }), err::PathFileAccess);
+    EXPECT_EQ(errorNumberOf([&] { TextFileReader r(missingFile, kBound); }), err::FileNotFound);
+    EXPECT_EQ(errorNumberOf([&] { TextFileReader r(missingFolder, kBound); }), err::PathNotFound);
+    EXPECT_EQ(errorNumberOf([&] { TextFileReader r(aFolder, kBound); }), err::PathFileAccess);
+    EXPECT_EQ(errorNumberOf([&] { readFileBytes(missingFile, kBound); }), err::FileNotFound);
+    EXPECT_EQ(errorNumberOf([&] { readFileBytes(missingFolder, kBound); }), err::PathNotFound);
+    EXPECT_EQ(errorNumberOf([&] { readFileBytes(aFolder, kBound); }), err::PathFileAccess);
     // Only ordinary files are read: a pipe would wait for a writer, a device never end.
     ASSERT_EQ(mkfifo((folder.path() / "pipe").c_str(), 0600), 0);
     for (const std::string& noFile : {folder.text("pipe"), std::string("/dev/zero")}) {
-        EXPECT_EQ(errorNumberOf([&] { TextFileReader r(noFile); }), err::PathFileAccess) << noFile;
-        EXPECT_EQ(errorNumberOf([&] { readFileBytes(noFile); }), err::PathFileAccess) << noFile;
+        EXPECT_EQ(errorNumberOf([&] { TextFileReader r(noFile, kBound); }), err::PathFileAccess)
+            << noFile;
+        EXPECT_EQ(errorNumberOf([&] { readFileBytes(noFile, kBound); }), err::PathFileAccess)
+            << noFile;
     }
 
     EXPECT_EQ(errorNumberOf([&] { TextFileWriter w(missingFolder); }), err::PathNotFound);
     EXPECT_EQ(errorNumberOf([&] { TextFileWriter w(aFolder); }), err::PathFileAccess);
+}
+
+// The process's peak resident memory in kB, set back to what it holds now
+// first when asked; 0 when the system does not tell.
+long peakResidentKb(bool restart) {
+    if (restart) std::ofstream("/proc/self/clear_refs") << "5";
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+    return 0;
+}
+
+// A file larger than its bound is refused from the size of the open file,
+// before a byte of it is read; one of exactly the bound is read whole.
+TEST(RuntimeTextFile, AFileLargerThanItsBoundIsRefusedUnread) {
+    TempFolder folder;
+    constexpr std::uintmax_t kMegabyte = 1 << 20;
+    folder.writeSparse("genau.txt", kMegabyte);
+    EXPECT_EQ(readFileBytes(folder.text("genau.txt"), FileSizeBound{1}).size(), kMegabyte);
+    EXPECT_FALSE(TextFileReader(folder.text("genau.txt"), FileSizeBound{1}).atEnd());
+
+    struct Case {
+        std::string name;
+        std::uintmax_t size;
+        FileSizeBound bound;
+        std::string description;
+    };
+    const Case cases[] = {
+        {"mehr.txt", kMegabyte + 1, FileSizeBound{1},
+         "Die Datei \"mehr.txt\" ist zu groß (2 MB); Dateien dieser Art sind höchstens 1 MB "
+         "groß."_cp},
+        {"Größe.dec"_cp, 1024 * kMegabyte, FileSizeBound{16},
+         "Die Datei \"Größe.dec\" ist zu groß (1024 MB); Dateien dieser Art sind höchstens 16 "
+         "MB groß."_cp},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.writeSparse(nativePath(c.name).native(), c.size);
+        const std::string path = folder.text(c.name);
+        const long before = peakResidentKb(true);
+        for (int reader = 0; reader < 2; ++reader) {
+            try {
+                if (reader == 0)
+                    readFileBytes(path, c.bound);
+                else
+                    TextFileReader(path, c.bound);
+                ADD_FAILURE() << "read";
+            } catch (const RuntimeError& error) {
+                EXPECT_EQ(error.number(), err::OutOfMemory);
+                EXPECT_EQ(error.description(), c.description);
+            }
+        }
+        EXPECT_LT(peakResidentKb(false) - before, 16 * 1024) << "memory spent on the file";
+    }
 }
 
 TEST(RuntimeTextFile, PermissionDeniedRaisesError70) {
@@ -99,7 +160,7 @@ TEST(RuntimeTextFile, PermissionDeniedRaisesError70) {
         std::fclose(f);
         GTEST_SKIP() << "permissions are not enforced for this user";
     }
-    EXPECT_EQ(errorNumberOf([&] { TextFileReader r(folder.text("locked.txt")); }),
+    EXPECT_EQ(errorNumberOf([&] { TextFileReader r(folder.text("locked.txt"), kBound); }),
               err::PermissionDenied);
     EXPECT_EQ(errorNumberOf([&] { TextFileWriter w(folder.text("locked.txt")); }),
               err::PermissionDenied);
@@ -117,13 +178,13 @@ TEST(RuntimeTextFile, WriterEndsLinesWithCrLfAndTruncates) {
         writer.writeLine("x\ny");
         writer.close();
     }
-    EXPECT_EQ(readFileBytes(path),
+    EXPECT_EQ(readFileBytes(path, kBound),
               "a\r\n\r\n\xC4"
               "b\tc\r\nx\ny\r\n");
     EXPECT_EQ(readAllLines(path), (std::vector<std::string>{"a", "", "Äb\tc"_cp, "x\ny"}));
 
     { TextFileWriter nothing(path); }  // the destructor closes; the file is empty now
-    EXPECT_EQ(readFileBytes(path), "");
+    EXPECT_EQ(readFileBytes(path, kBound), "");
 }
 
 TEST(RuntimeTextFile, DestructorWritesBufferedLines) {
@@ -132,7 +193,7 @@ TEST(RuntimeTextFile, DestructorWritesBufferedLines) {
         TextFileWriter writer(folder.text("out.txt"));
         writer.writeLine("kept");
     }
-    EXPECT_EQ(readFileBytes(folder.text("out.txt")), "kept\r\n");
+    EXPECT_EQ(readFileBytes(folder.text("out.txt"), kBound), "kept\r\n");
 }
 
 TEST(RuntimeTextFile, WriteFailureIsReportedByClose) {
@@ -159,7 +220,7 @@ TEST(RuntimeTextFile, ManyLongLinesRoundTrip) {
         for (int i = 0; i < kLines; ++i) writer.writeLine(line);
         writer.close();
     }
-    TextFileReader reader(path);
+    TextFileReader reader(path, kBound);
     int count = 0;
     while (!reader.atEnd()) {
         ASSERT_EQ(reader.readLine(), line);
@@ -177,7 +238,7 @@ TEST(RuntimeTextFile, FileNamesAreWindows1252Text) {
         writer.writeLine("1");
     }
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "Größe.txt"));
-    EXPECT_EQ(readFileBytes(folder.text(name)), "1\r\n");
+    EXPECT_EQ(readFileBytes(folder.text(name), kBound), "1\r\n");
 }
 
 }  // namespace

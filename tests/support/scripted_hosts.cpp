@@ -64,7 +64,9 @@ namespace {
 constexpr std::string_view kJpegStart = "\xFF\xD8\xFF";
 }  // namespace
 
-platform::PicturePtr ScriptedPictureDecoder::decode(std::string_view bytes) {
+platform::PicturePtr ScriptedPictureDecoder::decode(std::string_view bytes,
+                                                    platform::PictureArea shown) {
+    areas_.push_back(shown);
     if (bytes.substr(0, kJpegStart.size()) != kJpegStart) return nullptr;
     if (platform::PicturePtr known = pictureOf(bytes)) return known;
     auto picture = std::make_shared<platform::Picture>();

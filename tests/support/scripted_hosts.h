@@ -69,16 +69,19 @@ class ScriptedEventPump : public platform::EventPump {
 };
 
 // Pictures without an image library: bytes that begin with the JPEG start
-// marker are a picture (one of its own for every different content), any
-// other bytes are none.
+// marker are a picture of one pixel (one of its own for every different
+// content), any other bytes are none.
 class ScriptedPictureDecoder : public platform::PictureDecoder {
   public:
-    platform::PicturePtr decode(std::string_view bytes) override;
+    platform::PicturePtr decode(std::string_view bytes, platform::PictureArea shown) override;
     // The picture decoded from these bytes; nullptr when they never were.
     platform::PicturePtr pictureOf(std::string_view bytes) const;
+    // The area of every decode asked for, in order.
+    const std::vector<platform::PictureArea>& areas() const { return areas_; }
 
   private:
     std::vector<std::pair<std::string, platform::PicturePtr>> decoded_;
+    std::vector<platform::PictureArea> areas_;
 };
 
 // Bytes that the scripted decoder takes for a picture, different for every tag.

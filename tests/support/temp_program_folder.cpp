@@ -35,6 +35,12 @@ void TempProgramFolder::write(std::string_view relative, std::string_view bytes)
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+void TempProgramFolder::writeSparse(std::string_view relative, std::uintmax_t size,
+                                    std::string_view start) const {
+    write(relative, start);
+    std::filesystem::resize_file(platform::nativePath(path(relative)), size);
+}
+
 void TempProgramFolder::makePipe(std::string_view relative) const {
     const auto target = platform::nativePath(path(relative));
     std::filesystem::create_directories(target.parent_path());

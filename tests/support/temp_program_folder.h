@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -20,6 +21,9 @@ class TempProgramFolder {
     std::string path(std::string_view relative) const;
     // Writes raw bytes to a file below it, creating folders as needed.
     void write(std::string_view relative, std::string_view bytes) const;
+    // A file of that size: the bytes, then zeros that take no room on the disk.
+    void writeSparse(std::string_view relative, std::uintmax_t size,
+                     std::string_view start = {}) const;
     // Makes a named pipe below it, creating folders as needed.
     void makePipe(std::string_view relative) const;
     std::string read(std::string_view relative) const;

@@ -46,8 +46,8 @@ void Application::doEvents() {
     if (pump_ != nullptr) pump_->processPendingEvents();
 }
 
-PicturePtr Application::decodePicture(std::string_view bytes) {
-    return pictures_ != nullptr ? pictures_->decode(bytes) : nullptr;
+PicturePtr Application::decodePicture(std::string_view bytes, PictureArea shown) {
+    return pictures_ != nullptr ? pictures_->decode(bytes, shown) : nullptr;
 }
 
 std::vector<Form*> Application::forms() const {
@@ -78,10 +78,12 @@ void Application::activate(Form* form) {
     active_ = form;
     std::erase(activationOrder_, form);
     activationOrder_.push_back(form);
-    if (observer_ != nullptr) observer_->formActivated(*form);
     if (old != nullptr && old->isLoaded()) old->Form_Deactivate();
-    // A deactivate handler may have taken the activation back.
-    if (active_ == form) form->Form_Activate();
+    // A deactivate handler may have taken the activation back: then the
+    // windows never hear of this activation, only of the one that won.
+    if (active_ != form) return;
+    if (observer_ != nullptr) observer_->formActivated(*form);
+    form->Form_Activate();
 }
 
 void Application::activateLastActive() {
@@ -162,8 +164,8 @@ void doEvents() {
     Application::get().doEvents();
 }
 
-PicturePtr loadPicture(std::string_view path) {
-    PicturePtr picture = Application::get().decodePicture(readFileBytes(path));
+PicturePtr loadPicture(std::string_view path, FileSizeBound bound, PictureArea shown) {
+    PicturePtr picture = Application::get().decodePicture(readFileBytes(path, bound), shown);
     if (!picture) raiseError(err::InvalidPicture);
     return picture;
 }

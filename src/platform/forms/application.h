@@ -9,6 +9,7 @@
 
 #include "platform/forms/form.h"
 #include "platform/forms/hosts.h"
+#include "platform/textfile.h"
 
 namespace platform {
 
@@ -35,7 +36,7 @@ class Application {
     std::optional<std::string> showFileDialog(const FileDialogRequest& request);
     void doEvents();
     // nullptr when the bytes are no picture, or no decoder is installed.
-    PicturePtr decodePicture(std::string_view bytes);
+    PicturePtr decodePicture(std::string_view bytes, PictureArea shown);
 
     // The global instance of a form class, created on first use (not loaded).
     template <class F>
@@ -119,8 +120,9 @@ class GlobalForm : public Form {
 MsgResult msgBox(std::string_view prompt, MsgButtons buttons = MsgButtons::OK,
                  MsgIcon icon = MsgIcon::None, std::string_view title = {});
 void doEvents();
-// LoadPicture: the picture in a file. Error 53, 76, 70 or 75 when the file
-// cannot be read, 481 when its bytes are no picture.
-PicturePtr loadPicture(std::string_view path);
+// LoadPicture: the part of the picture in a file that the area can show (see
+// PictureDecoder). Error 53, 76, 70 or 75 when the file cannot be read, 7 when
+// it is larger than the bound, 481 when its bytes are no picture.
+PicturePtr loadPicture(std::string_view path, FileSizeBound bound, PictureArea shown);
 
 }  // namespace platform

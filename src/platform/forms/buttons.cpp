@@ -63,18 +63,23 @@ void OptionButton::setValueSilently(bool value) {
     notify(Property::Value);
 }
 
+std::vector<OptionButton*> OptionButton::group() const {
+    std::vector<OptionButton*> options;
+    for (Control* other : form().tabOrder())
+        if (other->kind() == ControlKind::OptionButton && other->container() == container() &&
+            other->containerPage() == containerPage())
+            options.push_back(static_cast<OptionButton*>(other));
+    return options;
+}
+
 void OptionButton::setValue(bool value) {
     touch();
     if (!value) {
         setValueSilently(false);
         return;
     }
-    for (Control* other : form().controls()) {
-        if (other == this || other->kind() != ControlKind::OptionButton) continue;
-        if (other->container() != container() || other->containerPage() != containerPage())
-            continue;
-        static_cast<OptionButton*>(other)->setValueSilently(false);
-    }
+    for (OptionButton* other : group())
+        if (other != this) other->setValueSilently(false);
     setValueSilently(true);
     fire(onClick);
 }

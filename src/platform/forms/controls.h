@@ -121,6 +121,9 @@ class OptionButton : public StatefulControl<bool, CaptionedControl> {
     bool value() const;
     // True turns the group's other options off and fires Click.
     void setValue(bool value);
+    // The options of its group, this one included, in focus order: those that
+    // share its container (the form, a frame, a picture box or a tab page).
+    std::vector<OptionButton*> group() const;
 
     bool focusable() const override { return true; }
 
@@ -152,6 +155,8 @@ class PictureBox : public StatefulControl<PictureState> {
     bool focusable() const override { return true; }
     bool border() const { return s_.border; }
     void setBorder(bool value) { s_.border = value; }
+    // The most of a picture the box can show: its size in whole pixels.
+    PictureArea shownArea() const;
 };
 
 // A picture, or without one an invisible area that takes clicks.

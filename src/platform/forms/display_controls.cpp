@@ -1,4 +1,7 @@
 // Labels, frames, pictures, images, the tab control and menu entries.
+#include <algorithm>
+#include <cmath>
+
 #include "platform/forms/application.h"
 #include "platform/forms/controls.h"
 #include "platform/runtime_error.h"
@@ -37,6 +40,13 @@ void PictureBox::setPicture(PicturePtr value) {
     touch();
     s_.picture = std::move(value);
     notify(Property::Picture);
+}
+
+PictureArea PictureBox::shownArea() const {
+    const auto pixels = [](Twips twips) {
+        return static_cast<int>(std::ceil(std::max(twips, Twips{0}) / kTwipsPerPixel));
+    };
+    return {pixels(width()), pixels(height())};
 }
 
 Image::Image(Form& form, std::string name, int index)

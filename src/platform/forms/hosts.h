@@ -60,8 +60,10 @@ class PictureDecoder {
   public:
     virtual ~PictureDecoder() = default;
     // The pixels of a picture file's bytes (a JPEG, for one), or nullptr when
-    // the bytes are no picture this decoder reads.
-    virtual PicturePtr decode(std::string_view bytes) = 0;
+    // the bytes are no picture this decoder reads. Only the part within the
+    // area, from the top left corner, is kept: a larger picture comes back
+    // cut to it, and the rest need not be decoded at all.
+    virtual PicturePtr decode(std::string_view bytes, PictureArea shown) = 0;
 };
 
 // The front end follows the model through these calls. It renders loaded

@@ -44,6 +44,13 @@ struct Picture {
 };
 using PicturePtr = std::shared_ptr<const Picture>;
 
+// The largest part of a picture that a control can show, in pixels from the
+// picture's top left corner.
+struct PictureArea {
+    int width = 0;
+    int height = 0;
+};
+
 enum class Alignment { Left, Right, Center };
 enum class ScrollBars { None, Horizontal, Vertical, Both };
 enum class MousePointer { Default, Arrow, Hourglass };
