@@ -130,8 +130,15 @@ std::string deckFileText(const DeckHeader& header, const std::vector<std::string
     return text;
 }
 
-bool loadsAsDeck(std::string_view text) {
-    return parseDeckFile(text).kind == DeckFileKind::Deck;
+std::optional<DeckFileRefusal> loadRefusalOf(std::string_view text) {
+    if (text.size() > kDeckFileBound.bytes()) return DeckFileRefusal::TooLarge;
+    if (parseDeckFile(text).kind != DeckFileKind::Deck) return DeckFileRefusal::TooManyCards;
+    return std::nullopt;
+}
+
+std::string largestDeckFileText() {
+    return "Eine Deckdatei ist höchstens "_cp + std::to_string(kDeckFileBound.megabytes) +
+           " MB groß."_cp;
 }
 
 void writeDeckFile(std::string_view path, const DeckHeader& header,

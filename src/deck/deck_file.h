@@ -12,6 +12,7 @@
 // This module knows no window: it turns a deck into the file's bytes and the
 // file's bytes into a deck.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,9 +50,13 @@ bool isDeckFileName(std::string_view path);
 // that the leader line does not hold.
 std::string deckFileText(const DeckHeader& header, const std::vector<std::string>& catalogue,
                          const Deck& deck);
-// Whether the text loads again as a deck. A deck of more copies than a deck
-// file may hold (kMostDeckEntries) gives a text that does not.
-bool loadsAsDeck(std::string_view text);
+// Why "&Laden" would refuse a deck file's text; nothing when it loads again.
+// A deck the deck builder holds gives a text the reader refuses only when it
+// holds more copies than a deck file may (kMostDeckEntries).
+enum class DeckFileRefusal { TooManyCards, TooLarge };
+std::optional<DeckFileRefusal> loadRefusalOf(std::string_view text);
+// The sentence that names the size a deck file may have.
+std::string largestDeckFileText();
 // Replaces the file with the deck's text in one step: a failed save leaves the
 // old file as it was. Raises the run-time error that stopped it.
 void writeDeckFile(std::string_view path, const DeckHeader& header,

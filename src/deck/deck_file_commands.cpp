@@ -52,8 +52,10 @@ void frmDeckbuilder::cmdSpeichern_Click() {
                             cboVerwendung.text(), cboModus.text()};
     const std::string text = deckFileText(header, arrKarten, arrDeck);
     // What "&Laden" would refuse is not written.
-    if (!loadsAsDeck(text)) {
-        msgBox(mostDeckEntriesText() + " Das Deck wurde nicht gespeichert.");
+    if (const std::optional<DeckFileRefusal> refusal = loadRefusalOf(text)) {
+        const std::string limit =
+            *refusal == DeckFileRefusal::TooLarge ? largestDeckFileText() : mostDeckEntriesText();
+        msgBox(limit + " Das Deck wurde nicht gespeichert.");
         return;
     }
     const std::string extension = deckFileExtension(cboModus.text(), cboVerwendung.text());

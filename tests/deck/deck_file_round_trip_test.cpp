@@ -1,5 +1,6 @@
 // A deck saved by the deck builder and loaded again comes back as it was:
 // its header, its leader and every copy, whatever the catalogue holds.
+#include "deck/deck_file.h"
 #include "deck_file_fixture.h"
 
 using namespace harness;
@@ -168,6 +169,27 @@ TEST_F(DeckRoundTrip, ADeckAtTheLimitTakesNoFurtherCardAndLoadsAgain) {
     EXPECT_TRUE(messages.shown().empty());
     EXPECT_EQ(deck.arrDeck.size(), 32767u);
     EXPECT_EQ(deck.arrDeck.back(), "1005;\tKarte 1005");
+}
+
+// A deck file of the largest size "&Laden" reads loads again; a deck whose
+// file would be one byte larger is not written, and no file is asked for.
+TEST_F(DeckRoundTrip, ADeckFileOfTheLargestSizeLoadsAgainALargerOneIsNotWritten) {
+    addLeader("1001");
+    saveAs(folder.path("klein.dec"));
+    const std::size_t withoutDescription = folder.read("klein.dec").size();
+    const std::size_t largest = kDeckFileBound.bytes();
+    deck.txtBeschreibung.setText(std::string(largest - withoutDescription, 'x'));
+    saveNewAndLoad("gross.dec");
+    EXPECT_EQ(folder.read("gross.dec").size(), largest);
+    EXPECT_EQ(deck.txtBeschreibung.text().size(), largest - withoutDescription);
+    EXPECT_EQ(deck.arrDeck, Entries{"1001A;\tKarte 1001"});
+
+    const std::size_t requests = fileDialog.requests().size();
+    deck.txtBeschreibung.setText(deck.txtBeschreibung.text() + "x");
+    click(deck.cmdSpeichern);
+    EXPECT_EQ(messages.onlyPrompt(),
+              "Eine Deckdatei ist höchstens 16 MB groß. Das Deck wurde nicht gespeichert."_cp);
+    EXPECT_EQ(fileDialog.requests().size(), requests);
 }
 
 // The extension typed in capitals is kept, and the file opens again.
