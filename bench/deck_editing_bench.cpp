@@ -140,14 +140,8 @@ BENCHMARK(BM_DeckEditing_Save)->Unit(benchmark::kMillisecond);
 void BM_DeckEditing_LoadLargestDeck(benchmark::State& state) {
     DeckOf60 fixture;
     frmDeckbuilder& deck = fixture.deck;
-    std::string bytes = "\t1\r\n\tGross\r\n\t\r\n\teig\r\n\tadv\r\n\tRizurovare\r\n";
-    // The catalogue's numbers run up from 1000: its first lines have distinct ids.
-    std::vector<std::string> ids;
-    for (std::size_t i = 0; i < 8191; ++i) ids.emplace_back(cardId(deck.arrKarten[i]));
-    bytes += ids[0] + "\tA\r\n" + ids[1] + "\t1\r\n" + ids[2] + "\t1\r\n";
-    for (const std::string& id : ids) bytes += id + "\t4\r\n";
     const std::string path = platform::programFolder() + "/gross.dec";
-    platform::saveFileAtomically(path, bytes);
+    platform::saveFileAtomically(path, bench::largestDeckFile(deck.arrKarten));
     fixture.dialog.path = path;
     for (auto _ : state) deck.cmdLaden.userClick();
     if (entryCount(deck.arrDeck) != 32767) state.SkipWithError("not loaded");

@@ -10,10 +10,22 @@ namespace bench {
 
 inline constexpr int kDeckCards = 32767;
 
-// Makes the folder the program folder; written on first use, removed when the run ends.
-void useDeckProgramFolder();
+// How the catalogue's number fields are written: the same cards either way.
+enum class CardNumbers {
+    Ordinary,               // types 1 to 16, maximum numbers of copies 1 to 8
+    TypesBeyond16Bits,      // every type 65,536 above its ordinary one
+    MaxCountsBeyond16Bits,  // every maximum number of copies 65,536 above
+};
 
-// The plain card lines of that catalogue, in its order.
+// Makes the folder the program folder; written on first use, removed when the run ends.
+void useDeckProgramFolder(CardNumbers numbers = CardNumbers::Ordinary);
+
+// The plain card lines of the ordinary catalogue, in its order.
 const std::vector<std::string>& deckCardLines();
+
+// A deck file of the largest deck a file may hold, 32,767 entries: a leader,
+// then four copies each of 8,191 cards and one more of two of them, the ids
+// of the catalogue's first lines.
+std::string largestDeckFile(const std::vector<std::string>& catalogue);
 
 }  // namespace bench

@@ -10,9 +10,9 @@
 //  - each group option lists a part of "Alle" in the same order, and the six
 //    groups together list every card whose type is 1 to 16;
 //  - a click on any row shows in the panel the first line of the row's id (the
-//    first line of all when none has it) and the card's picture, or keeps the
-//    picture shown before when the card has none; the panel shows any line's
-//    fields as stored.
+//    id alone, every other text empty, when none has it) and the card's
+//    picture, or keeps the picture shown before when the card has none; the
+//    panel shows any line's fields as stored.
 
 #include <algorithm>
 #include <cstdint>
@@ -140,7 +140,14 @@ void checkClicks(frmDeckbuilder& deck) {
         harness::select(deck.lstKartenliste, row);
         const std::string id = platform::left(deck.lstKartenliste.list(row), 4);
         const int found = findCardLine(deck.arrKarten, id);
-        checkPanelShows(deck, deck.arrKarten[found < 0 ? 0 : static_cast<std::size_t>(found)]);
+        if (found >= 0)
+            checkPanelShows(deck, deck.arrKarten[static_cast<std::size_t>(found)]);
+        else
+            check(deck.lblNummer.caption() == id && deck.lblName.caption().empty() &&
+                      deck.lblBeschreibung.caption().empty() &&
+                      deck.lblGFBeschreibung.caption().empty() &&
+                      deck.lblSFBeschreibung.caption().empty() && deck.lblSpezial.caption().empty(),
+                  "a row whose id no line has shows the id alone");
         if (id == "1001")
             check(deck.picKarte.picture() && deck.picKarte.picture()->width == 1,
                   "a card with a picture shows it");

@@ -5,20 +5,18 @@
 
 #include "deck/card_catalogue.h"
 #include "platform/convert.h"
-#include "platform/runtime_error.h"
 
 namespace {
 
 constexpr std::size_t kShortestCardLine = 5;
 constexpr int kNameField = 4;
 
+// Nothing for a field that is no number or lies outside the 32-bit range,
+// without an error raised and caught for each such line.
 std::optional<int32_t> cardNumber(std::string_view field) {
-    if (!platform::isNumeric(field)) return std::nullopt;
-    try {
-        return platform::toInt32(field);
-    } catch (const platform::RuntimeError&) {
-        return std::nullopt;  // outside the 32-bit range
-    }
+    const std::optional<double> number = platform::numericValue(field);
+    if (!number) return std::nullopt;
+    return platform::roundedInt32(*number);
 }
 
 // Field 0 and the name field of a card line, without splitting the whole line.

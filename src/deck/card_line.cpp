@@ -1,7 +1,8 @@
 #include "deck/card_line.h"
 
+#include <cmath>
+
 #include "platform/convert.h"
-#include "platform/runtime_error.h"
 
 std::string_view cardId(std::string_view line) {
     return line.substr(0, 4);
@@ -30,23 +31,19 @@ std::string_view cardField(std::string_view line, int field) {
     return line.substr(start, end == std::string_view::npos ? end : end - start);
 }
 
+// Every line of a catalogue or a deck file may hold such fields: the
+// conversions here raise no error, so a field that is no number costs no more
+// than one that is.
 std::optional<double> fieldNumber(std::string_view field) {
-    if (!platform::isNumeric(field)) return std::nullopt;
-    try {
-        return platform::toDouble(field);
-    } catch (const platform::RuntimeError&) {
-        return std::nullopt;  // beyond the range of a double
-    }
+    const std::optional<double> number = platform::numericValue(field);
+    if (!number || !std::isfinite(*number)) return std::nullopt;  // beyond a double
+    return number;
 }
 
 std::optional<int16_t> fieldInt16(std::string_view field) {
     const std::optional<double> number = fieldNumber(field);
     if (!number) return std::nullopt;
-    try {
-        return platform::toInt16(*number);
-    } catch (const platform::RuntimeError&) {
-        return std::nullopt;  // outside 16 bits
-    }
+    return platform::roundedInt16(*number);
 }
 
 std::optional<int16_t> cardType(std::string_view line) {

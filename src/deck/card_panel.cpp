@@ -1,5 +1,6 @@
 #include "deck/card_panel.h"
 
+#include "deck/card_catalogue.h"
 #include "deck/card_line.h"
 #include "deck/deck_artwork.h"
 #include "platform/filesystem.h"
@@ -53,6 +54,20 @@ void showCardTexts(const CardPanel& panel, std::string_view line, SfText sf) {
     if (sf == SfText::BothParts) sfText += "\r\n" + field(f::SFBeschreibung2);
     panel.lblSFBeschreibung.setCaption(std::move(sfText));
     panel.lblSpezial.setCaption(field(f::Spezial));
+}
+
+void showCard(const CardPanel& panel, const std::vector<std::string>& lines, std::string_view id,
+              SfText sf) {
+    const int line = findCardLine(lines, id);
+    if (line >= 0) {
+        showCardTexts(panel, lines[static_cast<std::size_t>(line)], sf);
+    } else {
+        panel.lblNummer.setCaption(std::string(id));
+        for (Label* text : {&panel.lblName, &panel.lblBeschreibung, &panel.lblGFBeschreibung,
+                            &panel.lblSFBeschreibung, &panel.lblSpezial})
+            text->setCaption("");
+    }
+    showCardPicture(panel.picKarte, id);
 }
 
 std::string cardPicturePath(std::string_view id) {

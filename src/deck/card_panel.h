@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/forms/controls.h"
 #include "platform/textfile.h"
@@ -37,6 +38,13 @@ enum class SfText { BothParts, FirstPartOnly };
 // The card line's texts, as stored: number, name, description, GF text, SF
 // text, special text. A field the line lacks shows as an empty text.
 void showCardTexts(const CardPanel& panel, std::string_view line, SfText sf);
+
+// The card a row names by its id: the texts of the first of the lines with
+// that id, or, when none has it, the id as the number and every other text
+// empty, as the row of such a card shows it; then its picture. So the panel
+// never shows one card's texts beside another card's picture.
+void showCard(const CardPanel& panel, const std::vector<std::string>& lines, std::string_view id,
+              SfText sf);
 
 // No card picture comes near this size; a larger file is not read.
 inline constexpr platform::FileSizeBound kCardPictureBound{64};

@@ -52,9 +52,14 @@ void frmDeckbuilder::optDeck_Click(int Index) {
     subFuelleDeckliste(Index);
 }
 
+// A deck of as many entries as a deck file may hold takes no further card.
 void frmDeckbuilder::Command2_Click() {
     const int row = lstKartenliste.listIndex();
     if (row < 0) return;
+    if (entryCount(arrDeck) >= kMostDeckEntries) {
+        msgBox(mostDeckEntriesText() + " Die Karte wurde nicht aufgenommen.");
+        return;
+    }
     const std::string& line = cardLineOrFirst(left(lstKartenliste.list(row), 4));
     addEntry(arrDeck,
              plainEntry(cardField(line, card_field::Nummer), cardField(line, card_field::Name)));

@@ -5,6 +5,8 @@
 #include "platform/random.h"
 #include "platform/text.h"
 
+using platform::operator""_cp;
+
 namespace {
 
 constexpr std::size_t kLeaderMark = 4;    // the fifth character
@@ -17,6 +19,11 @@ bool sameCard(std::string_view entry, std::string_view id) {
 }
 
 }  // namespace
+
+std::string mostDeckEntriesText() {
+    return "Ein Deck kann höchstens "_cp +
+           platform::cstr(static_cast<long long>(kMostDeckEntries)) + " Karten enthalten.";
+}
 
 bool isEmptyDeck(const Deck& deck) {
     return deck.empty() || (deck.size() == 1 && deck[0].empty());

@@ -13,6 +13,11 @@
 
 using Deck = std::vector<std::string>;
 
+// The most entries a deck holds: as many copies as a deck file may give.
+inline constexpr std::size_t kMostDeckEntries = 32767;
+// The sentence that names that limit, for the messages that refuse to go beyond it.
+std::string mostDeckEntriesText();
+
 bool isEmptyDeck(const Deck& deck);
 // The number of entries: 0 for the empty deck.
 std::size_t entryCount(const Deck& deck);

@@ -7,7 +7,6 @@
 #include "deck/card_line.h"
 #include "platform/atomic_save.h"
 #include "platform/convert.h"
-#include "platform/runtime_error.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
 
@@ -21,8 +20,6 @@ constexpr std::string_view kMarker = "Rizurovare";
 constexpr std::size_t kShortestFirstLine = 2;
 constexpr std::size_t kShortestCountLine = 5;
 constexpr std::size_t kIdLength = 4;
-// A deck list shows at most as many rows as a 16-bit count holds.
-constexpr long kMostEntries = 32767;
 
 // ---------------------------------------------------------------- writing
 
@@ -54,13 +51,13 @@ struct CardTally {
 
 // The copies a count gives, 0 or less for none; nothing when it is no count.
 std::optional<int> copiesOf(std::string_view count) {
+    // The count of most lines: every catalogue card the deck does not hold.
+    if (count == "0") return 0;
     const std::optional<double> number = fieldNumber(count);
     if (!number) return std::nullopt;
-    try {
-        return toInt16(*number - 1) + 1;
-    } catch (const RuntimeError&) {
-        return std::nullopt;  // beyond 16 bits
-    }
+    const std::optional<int16_t> beyondOne = roundedInt16(*number - 1);
+    if (!beyondOne) return std::nullopt;  // beyond 16 bits
+    return *beyondOne + 1;
 }
 
 bool isLeaderCount(std::string_view count) {
@@ -133,6 +130,17 @@ std::string deckFileText(const DeckHeader& header, const std::vector<std::string
     return text;
 }
 
+std::optional<DeckFileRefusal> loadRefusalOf(std::string_view text) {
+    if (text.size() > kDeckFileBound.bytes()) return DeckFileRefusal::TooLarge;
+    if (parseDeckFile(text).kind != DeckFileKind::Deck) return DeckFileRefusal::TooManyCards;
+    return std::nullopt;
+}
+
+std::string largestDeckFileText() {
+    return "Eine Deckdatei ist höchstens "_cp + std::to_string(kDeckFileBound.megabytes) +
+           " MB groß."_cp;
+}
+
 void writeDeckFile(std::string_view path, const DeckHeader& header,
                    const std::vector<std::string>& catalogue, const Deck& deck) {
     saveFileAtomically(path, deckFileText(header, catalogue, deck));
@@ -162,7 +170,7 @@ DeckFileRead parseDeckFile(std::string_view bytes) {
         *values[i] = replace(cardField(headerLines[i], 1), "\n", "\r\n");
     }
 
-    long entries = 0;
+    std::size_t entries = 0;
     while (position < bytes.size()) {
         const std::string_view line = nextTextLine(bytes, position);
         if (line.size() < kShortestCountLine) continue;
@@ -181,8 +189,8 @@ DeckFileRead parseDeckFile(std::string_view bytes) {
             if (*copies <= 0) continue;
             card.copies = *copies;
         }
-        entries += card.copies;
-        if (entries > kMostEntries) return notADeck;
+        entries += static_cast<std::size_t>(card.copies);
+        if (entries > kMostDeckEntries) return notADeck;
         read.cards.push_back(std::move(card));
     }
     read.kind = DeckFileKind::Deck;

@@ -12,6 +12,7 @@
 // This module knows no window: it turns a deck into the file's bytes and the
 // file's bytes into a deck.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,13 @@ bool isDeckFileName(std::string_view path);
 // that the leader line does not hold.
 std::string deckFileText(const DeckHeader& header, const std::vector<std::string>& catalogue,
                          const Deck& deck);
+// Why "&Laden" would refuse a deck file's text; nothing when it loads again.
+// A deck the deck builder holds gives a text the reader refuses only when it
+// holds more copies than a deck file may (kMostDeckEntries).
+enum class DeckFileRefusal { TooManyCards, TooLarge };
+std::optional<DeckFileRefusal> loadRefusalOf(std::string_view text);
+// The sentence that names the size a deck file may have.
+std::string largestDeckFileText();
 // Replaces the file with the deck's text in one step: a failed save leaves the
 // old file as it was. Raises the run-time error that stopped it.
 void writeDeckFile(std::string_view path, const DeckHeader& header,
@@ -77,8 +85,8 @@ struct DeckFileRead {
 // the TAB alone, a deck saved with an empty id, is one), an end within the six
 // header lines, one of the header lines 1 to 5 without a TAB, a count line of
 // 5 characters or more without a TAB, a count that is neither "A"/"a" nor a
-// number, a count beyond 16 bits, or more copies in all than a deck list can
-// show (32,767). Count lines shorter than 5 characters, and those whose id
+// number, a count beyond 16 bits, or more copies in all than a deck may hold
+// (kMostDeckEntries). Count lines shorter than 5 characters, and those whose id
 // (before the TAB) is shorter than 4, are skipped.
 DeckFileRead parseDeckFile(std::string_view bytes);
 // Reads the file and parses it; raises the run-time error of a file that

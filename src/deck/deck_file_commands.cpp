@@ -5,6 +5,7 @@
 #include "deck/deck_entries.h"
 #include "deck/deck_file.h"
 #include "deck/frmDeckbuilder.h"
+#include "platform/atomic_save.h"
 #include "platform/filesystem.h"
 #include "platform/runtime_error.h"
 #include "platform/text.h"
@@ -47,6 +48,16 @@ void frmDeckbuilder::cmdSpeichern_Click() {
         msgBox("Bitte erst einen Anführer festlegen."_cp);
         return;
     }
+    const DeckHeader header{txtID.text(), txtName.text(), txtBeschreibung.text(),
+                            cboVerwendung.text(), cboModus.text()};
+    const std::string text = deckFileText(header, arrKarten, arrDeck);
+    // What "&Laden" would refuse is not written.
+    if (const std::optional<DeckFileRefusal> refusal = loadRefusalOf(text)) {
+        const std::string limit =
+            *refusal == DeckFileRefusal::TooLarge ? largestDeckFileText() : mostDeckEntriesText();
+        msgBox(limit + " Das Deck wurde nicht gespeichert.");
+        return;
+    }
     const std::string extension = deckFileExtension(cboModus.text(), cboVerwendung.text());
     CommonDialog2.setFilter("*" + extension);
     CommonDialog2.setFileName(txtName.text() + extension);
@@ -55,9 +66,7 @@ void frmDeckbuilder::cmdSpeichern_Click() {
         CommonDialog2.showSave();
         const std::string path = CommonDialog2.fileName();
         if (path.empty()) return;
-        const DeckHeader header{txtID.text(), txtName.text(), txtBeschreibung.text(),
-                                cboVerwendung.text(), cboModus.text()};
-        writeDeckFile(withDeckFileExtension(path, extension), header, arrKarten, arrDeck);
+        saveFileAtomically(withDeckFileExtension(path, extension), text);
     } catch (const RuntimeError& error) {
         reportFileCommandError(error);
     }

@@ -58,10 +58,6 @@ bool frmDeckDetailInfo::fctKarteImDeck(std::string_view strID) const {
     return deckIds_.count(std::string(cardId(strID))) != 0;
 }
 
-int frmDeckDetailInfo::fctFindeDeckKarte(std::string_view strID) const {
-    return std::max(findCardLine(arrDeckKarten, strID), 0);
-}
-
 void frmDeckDetailInfo::subFuelleDetailliste(int intFilter) {
     lstKartenliste.clear();
     if (arrDeckKarten[0].empty()) return;
@@ -115,15 +111,12 @@ void frmDeckDetailInfo::subSortiereDeckKarten(int intFeld) {
                  [this] { subFuelleDetailliste(checkedGroup(optKarten, 0)); });
 }
 
-// The card of the selected row: its first stored line, or the first stored
-// line when none has its id. The picture is named by the row's id either way.
+// The card of the selected row: its first stored line; a row of a card added
+// to the deck since the view loaded has none and shows its id alone.
 void frmDeckDetailInfo::lstKartenliste_Click() {
     const int row = lstKartenliste.listIndex();
     if (row < 0) return;
-    const std::string id = left(lstKartenliste.list(row), 4);
-    showCardTexts(cardPanel(), arrDeckKarten[static_cast<std::size_t>(fctFindeDeckKarte(id))],
-                  SfText::FirstPartOnly);
-    showCardPicture(picKarte, id);
+    showCard(cardPanel(), arrDeckKarten, left(lstKartenliste.list(row), 4), SfText::FirstPartOnly);
 }
 
 void frmDeckDetailInfo::subZeigeStatistik() {

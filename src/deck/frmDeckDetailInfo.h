@@ -77,8 +77,6 @@ class frmDeckDetailInfo : public platform::GlobalForm<frmDeckDetailInfo> {
     // columns: in the deck list's order, or once a column sort has run, in the
     // order of the sorted lines with each card's copies together.
     void subFuelleDetailliste(int intFilter);
-    // The index of the first stored line of the card; 0 when none has it.
-    int fctFindeDeckKarte(std::string_view strID) const;
     // Sorts arrDeckKarten by a card-line field and lists it for the checked group.
     void subSortiereDeckKarten(int intFeld);
     // The count of each kind among the stored lines.

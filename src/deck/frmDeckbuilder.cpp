@@ -67,14 +67,10 @@ void frmDeckbuilder::lstDeck_Click() {
     showSelectedCard(lstDeck);
 }
 
-// The card of the row's id; the first catalogue line when no line has it. The
-// picture is named by the row's id either way.
 void frmDeckbuilder::showSelectedCard(const ListBox& list) {
     const int row = list.listIndex();
     if (row < 0) return;
-    const std::string id = left(list.list(row), 4);
-    showCardTexts(cardPanel(), cardLineOrFirst(id), SfText::BothParts);
-    showCardPicture(picKarte, id);
+    showCard(cardPanel(), arrKarten, left(list.list(row), 4), SfText::BothParts);
 }
 
 const std::string& frmDeckbuilder::cardLineOrFirst(std::string_view id) const {

@@ -145,7 +145,8 @@ class frmDeckbuilder : public platform::GlobalForm<frmDeckbuilder> {
     CardPanel cardPanel();
     // Reads the catalogue into arrKarten and lists every card.
     void subLeseKartenliste();
-    // Shows the card of the list's selected row in the panel; nothing without one.
+    // Shows the card of the list's selected row in the panel (a card the
+    // catalogue lacks with its id alone); nothing without a selected row.
     void showSelectedCard(const platform::ListBox& list);
     // The first catalogue line of the card; the catalogue's first line when none has the id.
     const std::string& cardLineOrFirst(std::string_view id) const;

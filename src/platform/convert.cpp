@@ -111,13 +111,20 @@ double roundHalfToEven(double d) {
 }
 
 template <typename Integer>
-Integer roundToInteger(double d) {
+std::optional<Integer> roundedInteger(double d) {
     const double rounded = roundHalfToEven(d);
     if (!(rounded >= double(std::numeric_limits<Integer>::min()) &&
           rounded <= double(std::numeric_limits<Integer>::max()))) {
-        raiseError(err::Overflow);  // NaN lands here too
+        return std::nullopt;  // NaN lands here too
     }
     return static_cast<Integer>(rounded);
+}
+
+template <typename Integer>
+Integer roundToInteger(double d) {
+    const std::optional<Integer> rounded = roundedInteger<Integer>(d);
+    if (!rounded) raiseError(err::Overflow);
+    return *rounded;
 }
 
 bool equalsIgnoringAsciiCase(std::string_view s, std::string_view lowerWord) {
@@ -148,6 +155,13 @@ std::optional<double> numericValue(std::string_view s) {
 
 double intFloor(double d) {
     return std::floor(d);
+}
+
+std::optional<int16_t> roundedInt16(double d) {
+    return roundedInteger<int16_t>(d);
+}
+std::optional<int32_t> roundedInt32(double d) {
+    return roundedInteger<int32_t>(d);
 }
 
 int16_t toInt16(double d) {

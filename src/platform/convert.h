@@ -19,6 +19,10 @@ double toDouble(std::string_view s);  // error 13 when the text is no number
 std::optional<double> numericValue(std::string_view s);
 double intFloor(double d);  // largest whole number not above d
 
+// Round half to even; nothing outside the type's range (NaN included).
+std::optional<int16_t> roundedInt16(double d);
+std::optional<int32_t> roundedInt32(double d);
+
 // Round half to even; error 6 outside the type's range.
 int16_t toInt16(double d);
 int32_t toInt32(double d);

@@ -90,17 +90,21 @@ TEST_F(CardPanelTest, ThePictureIsDecodedForTheBoxsSize) {
     EXPECT_EQ(pictures.areas()[0].height, 269);
 }
 
-TEST_F(CardPanelTest, TheFirstLineOfAnIdShowsAndAnUnknownIdShowsTheFirstLine) {
+// Mend: a deck entry of a card the catalogue lacks shows its number alone,
+// as its row does, beside its own picture: no other card's texts.
+TEST_F(CardPanelTest, TheFirstLineOfAnIdShowsAndACardWithoutLineItsNumberAlone) {
     writeCatalogue("k.txt", {fullCard("1001", "Erste"), fullCard("1002", "Zweite"),
                              fullCard("1002", "Doppelt")});
     writePicture("9999", fakeJpeg("9999"));
     open();
     select(deck.lstKartenliste, 2);
     EXPECT_EQ(deck.lblName.caption(), "Zweite");
-    // A deck entry of a card the catalogue lacks.
     deck.lstDeck.addItem("9999;\tFremd");
     select(deck.lstDeck, 0);
-    EXPECT_EQ(deck.lblName.caption(), "Erste");
+    EXPECT_EQ(deck.lblNummer.caption(), "9999");
+    for (const Label* text : {&deck.lblName, &deck.lblBeschreibung, &deck.lblGFBeschreibung,
+                              &deck.lblSFBeschreibung, &deck.lblSpezial})
+        EXPECT_EQ(text->caption(), "") << text->name();
     EXPECT_EQ(deck.picKarte.picture(), pictureOf("9999"));
 }
 

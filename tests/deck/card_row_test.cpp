@@ -153,6 +153,7 @@ const std::vector<RowCase>& rowCases() {
         {"an empty type", {{1, ""}}, "<none>"},
         {"a type above 16 bits", {{1, "32768"}}, "<none>"},
         {"a type below 16 bits", {{1, "-32769"}}, "<none>"},
+        {"a type beyond any number", {{1, "1E999"}}, "<none>"},
         {"a rarity that is no number", {{2, "A1"}}, "<none>"},
         {"an empty maximum", {{3, ""}}, "<none>"},
         {"a kind that is no number", {{5, "w"}}, "<none>"},

@@ -203,8 +203,9 @@ TEST_F(DeckEditing, EntriesTooShortForTheLeaderCommandLeaveTheDeckUnchanged) {
     EXPECT_TRUE(messages.shown().empty());
 }
 
-// An entry whose card the catalogue lacks shows its id and an empty name,
-// counts among all entries only and weighs as the catalogue's first line.
+// An entry whose card the catalogue lacks shows its id and an empty name, in
+// its row and in the panel, counts among all entries only and weighs as the
+// catalogue's first line.
 TEST_F(DeckEditing, AnEntryOfACardTheCatalogueLacks) {
     setDeck({"9999;\tFremd", "1004;\tDrache"});
     EXPECT_EQ(deckRows(), (Rows{"1004;\tDrache", "9999;\t"}));
@@ -215,7 +216,8 @@ TEST_F(DeckEditing, AnEntryOfACardTheCatalogueLacks) {
     click(deck.optDeck[0]);
 
     selectDeckRow("9999;\t");
-    EXPECT_EQ(deck.lblName.caption(), "Adler");
+    EXPECT_EQ(deck.lblNummer.caption(), "9999");
+    EXPECT_EQ(deck.lblName.caption(), "");
     click(deck.cmdAnfuehrer);
     EXPECT_TRUE(messages.shown().empty());
     EXPECT_EQ(deck.arrDeck, (Entries{"9999A; Fremd", "1004;\tDrache"}));

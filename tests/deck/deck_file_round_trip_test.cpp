@@ -1,5 +1,6 @@
 // A deck saved by the deck builder and loaded again comes back as it was:
 // its header, its leader and every copy, whatever the catalogue holds.
+#include "deck/deck_file.h"
 #include "deck_file_fixture.h"
 
 using namespace harness;
@@ -134,6 +135,61 @@ TEST_F(DeckRoundTrip, NoEntryIsLostOrDoubled) {
         saveAs(folder.path("again.dec"));
         EXPECT_EQ(folder.read("again.dec"), bytes);
     }
+}
+
+// The largest deck a file may hold takes no further card, by the button or by
+// a double-click, and stays as it was; saved, it loads again whole. One entry
+// fewer takes one again.
+TEST_F(DeckRoundTrip, ADeckAtTheLimitTakesNoFurtherCardAndLoadsAgain) {
+    const std::string refused =
+        "Ein Deck kann höchstens 32767 Karten enthalten. Die Karte wurde nicht aufgenommen."_cp;
+    std::vector<std::string> lines = header("1", "Voll");
+    lines.insert(lines.end(), {"1001\tA", "1003\t32000", "1004\t766"});
+    folder.write("voll.dec", fileOf(lines));
+    loadFrom(folder.path("voll.dec"));
+    ASSERT_EQ(deck.arrDeck.size(), 32767u);
+    const Entries full = deck.arrDeck;
+    const std::vector<std::string> countsBefore = counts();
+
+    clickCard("1005");
+    click(deck.Command2);
+    doubleClick(deck.lstKartenliste, 4);  // 1005
+    EXPECT_EQ(messages.prompts(), (std::vector<std::string>{refused, refused}));
+    messages.clear();
+    EXPECT_EQ(deck.arrDeck, full);
+    EXPECT_EQ(deck.lstDeck.listCount(), 32767);
+    EXPECT_EQ(counts(), countsBefore);
+
+    saveNewAndLoad("gespeichert.dec");
+    EXPECT_EQ(deck.arrDeck, full);
+
+    selectDeckRow("1004;\tKarte 1004");
+    click(deck.Command1);
+    addCard("1005");
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_EQ(deck.arrDeck.size(), 32767u);
+    EXPECT_EQ(deck.arrDeck.back(), "1005;\tKarte 1005");
+}
+
+// A deck file of the largest size "&Laden" reads loads again; a deck whose
+// file would be one byte larger is not written, and no file is asked for.
+TEST_F(DeckRoundTrip, ADeckFileOfTheLargestSizeLoadsAgainALargerOneIsNotWritten) {
+    addLeader("1001");
+    saveAs(folder.path("klein.dec"));
+    const std::size_t withoutDescription = folder.read("klein.dec").size();
+    const std::size_t largest = kDeckFileBound.bytes();
+    deck.txtBeschreibung.setText(std::string(largest - withoutDescription, 'x'));
+    saveNewAndLoad("gross.dec");
+    EXPECT_EQ(folder.read("gross.dec").size(), largest);
+    EXPECT_EQ(deck.txtBeschreibung.text().size(), largest - withoutDescription);
+    EXPECT_EQ(deck.arrDeck, Entries{"1001A;\tKarte 1001"});
+
+    const std::size_t requests = fileDialog.requests().size();
+    deck.txtBeschreibung.setText(deck.txtBeschreibung.text() + "x");
+    click(deck.cmdSpeichern);
+    EXPECT_EQ(messages.onlyPrompt(),
+              "Eine Deckdatei ist höchstens 16 MB groß. Das Deck wurde nicht gespeichert."_cp);
+    EXPECT_EQ(fileDialog.requests().size(), requests);
 }
 
 // The extension typed in capitals is kept, and the file opens again.

@@ -53,13 +53,18 @@ TEST_F(SavingADeck, WritesTheHeaderTheLeaderAndACountForEveryOtherCatalogueLine)
               (std::vector<std::string>{".keep", "test.dec"}));
 }
 
-TEST_F(SavingADeck, RefusesADuelDeckAndADeckWithoutLeader) {
+// Nothing is written, and no file is asked for, for a deck in mode "duell",
+// one without leader, and one that would not load again: more entries than a
+// deck file may hold.
+TEST_F(SavingADeck, RefusesADuelDeckADeckWithoutLeaderAndOneBeyondTheLimit) {
     struct Case {
         const char* what;
         std::vector<std::string> entries;
         int mode;
         std::string shown;
     };
+    std::vector<std::string> beyondTheLimit(32767, "1003;\tKarte 1003");
+    beyondTheLimit.insert(beyondTheLimit.begin() + 100, "1001A; Karte 1001");
     const Case cases[] = {
         {"mode duell",
          {"1001A; Karte 1001"},
@@ -72,6 +77,8 @@ TEST_F(SavingADeck, RefusesADuelDeckAndADeckWithoutLeader) {
         {"the empty deck", {""}, 0, "Bitte erst einen Anführer festlegen."_cp},
         // Only a capital "A" makes the leader.
         {"a small a", {"1001a; Karte 1001"}, 0, "Bitte erst einen Anführer festlegen."_cp},
+        {"one entry beyond the limit", beyondTheLimit, 0,
+         "Ein Deck kann höchstens 32767 Karten enthalten. Das Deck wurde nicht gespeichert."_cp},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -24,7 +24,8 @@ class DeckStrength : public DeckTest {
              weighed("1004", "3", "1"), weighed("1005", "11", "1"), weighed("1006", "16", "8"),
              weighed("1007", "0", "2"), weighed("1008", "-5", "3"), weighed("1009", "16", "7"),
              weighed("1010", "13", "6"), weighed("1011", "1", "9"), weighed("1012", "1", "2.5"),
-             weighed("1013", "x", "1"), weighed("1014", "9", "y")});
+             weighed("1013", "x", "1"), weighed("1014", "9", "y"), weighed("1015", "1", "40000"),
+             weighed("1016", "1E999", "1")});
         open();
     }
 
@@ -55,6 +56,8 @@ TEST_F(DeckStrength, TheStrengthIsTheScaledAverageWeightFlooredTimesThree) {
         {"a maximum of 2.5 rounds to 2", {"1012"}, "273"},
         {"a type that is no number weighs 1.0", {"1013"}, "24"},
         {"a maximum that is no number weighs 1.0", {"1014"}, "24"},
+        {"a maximum beyond 16 bits weighs 1.0", {"1015"}, "24"},
+        {"a type beyond any number weighs 1.0", {"1016"}, "24"},
         {"a card the catalogue lacks weighs as the first line", {"9999", "1004"}, "273"},
         // The sum in deck order: 1.2 first gives 9.6 and 60, last 9.599999999999998 and 57.
         {"the lighter card first", {"1009", "1010", "1010", "1010"}, "60"},

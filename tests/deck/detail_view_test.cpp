@@ -279,6 +279,27 @@ TEST_F(DetailView, IsASnapshotOfTheDeckAtLoading) {
     EXPECT_EQ(counted(), (std::map<int, std::string>{{0, "1"}, {12, "1"}}));
 }
 
+// Mend: the row of a card added since the view loaded has no stored line; the
+// panel shows its number alone beside its picture, no other card's texts.
+TEST_F(DetailView, ARowWithoutAStoredLineShowsItsNumberAloneInThePanel) {
+    writePicture("1001");
+    writePicture("1002");
+    openWithDeck({"1001", "1004"});
+    openView();
+    ASSERT_EQ(view.lblName.caption(), "Ysolde");
+    addCard("1002");
+    click(view.optKarten[0]);
+    ASSERT_EQ(viewRows()[1], "1002");
+    select(view.lstKartenliste, 1);
+    EXPECT_EQ(view.lblNummer.caption(), "1002");
+    for (const Label* text : {&view.lblName, &view.lblBeschreibung, &view.lblGFBeschreibung,
+                              &view.lblSFBeschreibung, &view.lblSpezial})
+        EXPECT_EQ(text->caption(), "") << text->name();
+    EXPECT_EQ(view.picKarte.picture(), pictures.pictureOf(fakeJpeg("1002")));
+    select(view.lstKartenliste, 2);
+    EXPECT_EQ(view.lblName.caption(), "Magd");
+}
+
 // Mend: with the deck builder closed there is no deck list to read; the view
 // shows an empty list and does not load the deck builder again.
 TEST_F(DetailView, ClicksWhileTheDeckBuilderIsClosedShowAnEmptyList) {

@@ -97,7 +97,7 @@ struct RoundingCase {
     std::optional<long long> expected;
 };
 
-TEST(RuntimeConvert, ToInt16RoundsHalfToEvenWithinRange) {
+TEST(RuntimeConvert, ToInt16AndRoundedInt16RoundHalfToEvenWithinRange) {
     const RoundingCase cases[] = {
         {0.0, 0},
         {0.4, 0},
@@ -129,10 +129,13 @@ TEST(RuntimeConvert, ToInt16RoundsHalfToEvenWithinRange) {
         } else {
             EXPECT_EQ(errorNumberOf([&] { toInt16(c.d); }), err::Overflow) << c.d;
         }
+        // The same rounding without an error: nothing outside the range.
+        const std::optional<int16_t> rounded = roundedInt16(c.d);
+        EXPECT_EQ(rounded ? std::optional<long long>(*rounded) : std::nullopt, c.expected) << c.d;
     }
 }
 
-TEST(RuntimeConvert, ToInt32RoundsHalfToEvenWithinRange) {
+TEST(RuntimeConvert, ToInt32AndRoundedInt32RoundHalfToEvenWithinRange) {
     const RoundingCase cases[] = {
         {2.5, 2},
         {3.5, 4},
@@ -154,6 +157,9 @@ TEST(RuntimeConvert, ToInt32RoundsHalfToEvenWithinRange) {
         } else {
             EXPECT_EQ(errorNumberOf([&] { toInt32(c.d); }), err::Overflow) << c.d;
         }
+        // The same rounding without an error: nothing outside the range.
+        const std::optional<int32_t> rounded = roundedInt32(c.d);
+        EXPECT_EQ(rounded ? std::optional<long long>(*rounded) : std::nullopt, c.expected) << c.d;
     }
 }
 
