@@ -5,7 +5,7 @@
 
 #include "adventure/frmAbenteuerbuilder.h"
 #include "adventure/section_rows.h"
-#include "adventure/sorted_rows.h"
+#include "common/sorted_rows.h"
 #include "platform/text.h"
 
 namespace bench {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "bench_inputs.h"
-#include "deck/card_catalogue.h"
+#include "gamedata/card_catalogue.h"
 #include "platform/filesystem.h"
 #include "platform/text.h"
 #include "platform/textfile.h"

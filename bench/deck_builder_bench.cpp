@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "deck/card_catalogue.h"
+#include "gamedata/card_catalogue.h"
 #include "deck/card_sort.h"
 #include "deck/frmDeckbuilder.h"
 #include "deck_inputs.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "counted_messages.h"
-#include "deck/card_catalogue.h"
-#include "deck/card_line.h"
+#include "gamedata/card_catalogue.h"
+#include "gamedata/card_line.h"
 #include "deck/deck_entries.h"
 #include "deck/frmDeckDetailInfo.h"
 #include "deck/frmDeckbuilder.h"

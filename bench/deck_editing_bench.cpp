@@ -11,8 +11,8 @@
 
 #include "chosen_file.h"
 #include "counted_messages.h"
-#include "deck/card_catalogue.h"
-#include "deck/card_line.h"
+#include "gamedata/card_catalogue.h"
+#include "gamedata/card_line.h"
 #include "deck/deck_entries.h"
 #include "deck/deck_file.h"
 #include "deck/frmDeckbuilder.h"

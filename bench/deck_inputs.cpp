@@ -6,7 +6,7 @@
 #include <map>
 #include <memory>
 
-#include "deck/card_line.h"
+#include "gamedata/card_line.h"
 #include "platform/filesystem.h"
 #include "tools/card.h"
 #include "tools/catalogue_file.h"

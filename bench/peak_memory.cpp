@@ -18,7 +18,7 @@
 #include "bench_editor.h"
 #include "chosen_file.h"
 #include "counted_messages.h"
-#include "deck/card_catalogue.h"
+#include "gamedata/card_catalogue.h"
 #include "deck/deck_artwork.h"
 #include "deck/frmDeckbuilder.h"
 #include "deck_inputs.h"

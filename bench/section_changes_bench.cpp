@@ -9,7 +9,7 @@
 
 #include "adventure/frmAbenteuerbuilder.h"
 #include "adventure/frmNeuerAbschnitt.h"
-#include "adventure/sorted_rows.h"
+#include "common/sorted_rows.h"
 #include "bench_editor.h"
 #include "platform/forms/application.h"
 #include "platform/text.h"

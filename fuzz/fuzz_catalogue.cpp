@@ -22,8 +22,8 @@
 #include <string_view>
 #include <vector>
 
-#include "deck/card_catalogue.h"
-#include "deck/card_line.h"
+#include "gamedata/card_catalogue.h"
+#include "gamedata/card_line.h"
 #include "deck/card_panel.h"
 #include "deck/card_row.h"
 #include "deck/frmDeckbuilder.h"

@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "deck/card_line.h"
+#include "gamedata/card_line.h"
 #include "deck/deck_entries.h"
 #include "deck/deck_file.h"
 #include "deck/frmDeckbuilder.h"

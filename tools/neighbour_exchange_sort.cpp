@@ -3,7 +3,7 @@
 #include <string_view>
 #include <utility>
 
-#include "deck/card_line.h"
+#include "gamedata/card_line.h"
 
 namespace demo {
 

@@ -4,9 +4,9 @@
 #include <span>
 
 #include "adventure/adventure_file.h"
-#include "adventure/dialog_trap.h"
+#include "common/dialog_trap.h"
 #include "adventure/frmAbenteuerbuilder.h"
-#include "adventure/sorted_rows.h"
+#include "common/sorted_rows.h"
 #include "platform/filesystem.h"
 #include "platform/runtime_error.h"
 #include "platform/text.h"

@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "adventure/reward_cards.h"
-#include "adventure/sorted_rows.h"
-#include "deck/card_catalogue.h"
+#include "common/sorted_rows.h"
+#include "gamedata/card_catalogue.h"
 #include "platform/convert.h"
 #include "platform/filesystem.h"
 #include "platform/runtime_error.h"

@@ -7,7 +7,7 @@
 
 #include "adventure/section_table.h"
 #include "adventure/typAbschnitt.h"
-#include "deck/card_catalogue.h"
+#include "gamedata/card_catalogue.h"
 #include "platform/forms/application.h"
 #include "platform/forms/common_dialog.h"
 #include "platform/forms/controls.h"

@@ -1,6 +1,6 @@
 #include "adventure/link_target.h"
 
-#include "adventure/sorted_rows.h"
+#include "common/sorted_rows.h"
 #include "platform/convert.h"
 
 using namespace platform;

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "deck/card_catalogue.h"
+#include "gamedata/card_catalogue.h"
 #include "platform/convert.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "adventure/sorted_rows.h"
-#include "deck/card_catalogue.h"
+#include "common/sorted_rows.h"
+#include "gamedata/card_catalogue.h"
 
 struct RewardCards {
     std::vector<ListRow> cards;

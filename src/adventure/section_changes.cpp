@@ -7,7 +7,7 @@
 #include "adventure/frmAbenteuerbuilder.h"
 #include "adventure/section_number.h"
 #include "adventure/section_rows.h"
-#include "adventure/sorted_rows.h"
+#include "common/sorted_rows.h"
 #include "platform/convert.h"
 #include "platform/text.h"
 

@@ -10,7 +10,7 @@
 #include "adventure/link_target.h"
 #include "adventure/section_number.h"
 #include "adventure/section_rows.h"
-#include "adventure/sorted_rows.h"
+#include "common/sorted_rows.h"
 #include "platform/convert.h"
 #include "platform/runtime_error.h"
 #include "platform/text.h"

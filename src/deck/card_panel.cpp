@@ -1,7 +1,7 @@
 #include "deck/card_panel.h"
 
-#include "deck/card_catalogue.h"
-#include "deck/card_line.h"
+#include "gamedata/card_catalogue.h"
+#include "gamedata/card_line.h"
 #include "deck/deck_artwork.h"
 #include "platform/filesystem.h"
 #include "platform/forms/application.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "deck/card_line.h"
+#include "gamedata/card_line.h"
 #include "platform/text.h"
 
 using platform::operator""_cp;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "deck/card_line.h"
+#include "gamedata/card_line.h"
 
 void sortCardLines(std::vector<std::string>& lines, int field) {
     struct Keyed {

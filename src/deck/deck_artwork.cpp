@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "adventure/picture_drawing.h"
+#include "common/picture_drawing.h"
 
 using namespace drawing;
 

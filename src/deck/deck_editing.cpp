@@ -2,8 +2,8 @@
 // removing cards, the leader, a new deck.
 #include <algorithm>
 
-#include "adventure/sorted_rows.h"
-#include "deck/card_line.h"
+#include "common/sorted_rows.h"
+#include "gamedata/card_line.h"
 #include "deck/deck_entries.h"
 #include "deck/deck_list.h"
 #include "deck/deck_strength.h"

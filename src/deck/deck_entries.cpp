@@ -1,6 +1,6 @@
 #include "deck/deck_entries.h"
 
-#include "deck/card_line.h"
+#include "gamedata/card_line.h"
 #include "platform/convert.h"
 #include "platform/random.h"
 #include "platform/text.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <unordered_map>
 
-#include "deck/card_line.h"
+#include "gamedata/card_line.h"
 #include "platform/atomic_save.h"
 #include "platform/convert.h"
 #include "platform/text.h"

@@ -1,7 +1,7 @@
 // "&Speichern" and "&Laden": the deck between the deck builder and its file.
-#include "adventure/dialog_trap.h"
-#include "deck/card_catalogue.h"
-#include "deck/card_line.h"
+#include "common/dialog_trap.h"
+#include "gamedata/card_catalogue.h"
+#include "gamedata/card_line.h"
 #include "deck/deck_entries.h"
 #include "deck/deck_file.h"
 #include "deck/frmDeckbuilder.h"

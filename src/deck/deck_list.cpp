@@ -5,8 +5,8 @@
 #include <optional>
 #include <string_view>
 
-#include "deck/card_catalogue.h"
-#include "deck/card_line.h"
+#include "gamedata/card_catalogue.h"
+#include "gamedata/card_line.h"
 
 namespace f = card_field;
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <optional>
 
-#include "deck/card_line.h"
+#include "gamedata/card_line.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <optional>
 
-#include "deck/card_catalogue.h"
+#include "gamedata/card_catalogue.h"
 #include "deck/card_groups.h"
-#include "deck/card_line.h"
+#include "gamedata/card_line.h"
 #include "deck/card_row.h"
 #include "deck/column_headings.h"
 #include "deck/frmDeckbuilder.h"

@@ -1,6 +1,6 @@
 #include "deck/frmDeckbuilder.h"
 
-#include "deck/card_catalogue.h"
+#include "gamedata/card_catalogue.h"
 #include "deck/card_columns.h"
 #include "deck/card_groups.h"
 #include "deck/card_row.h"

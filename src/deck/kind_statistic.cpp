@@ -3,7 +3,7 @@
 #include <cmath>
 #include <optional>
 
-#include "deck/card_line.h"
+#include "gamedata/card_line.h"
 
 KindCounts kindCounts(const std::vector<std::string>& lines) {
     KindCounts counts{};

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "adventure/dialog_trap.h"
+#include "common/dialog_trap.h"
 #include "platform/atomic_save.h"
 #include "platform/forms/placement.h"
 #include "platform/runtime_error.h"

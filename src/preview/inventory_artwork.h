@@ -4,7 +4,7 @@
 // leather with a framed list area and three brass plates that mark the click
 // areas for up, down and close.
 
-#include "adventure/picture_drawing.h"
+#include "common/picture_drawing.h"
 #include "platform/forms/types.h"
 
 struct InventoryLayout {

@@ -5,7 +5,7 @@
 // and the marks of the click areas: arrows to the story's start and end at
 // its left, a backpack at the right and an exit sign at the bottom centre.
 
-#include "adventure/picture_drawing.h"
+#include "common/picture_drawing.h"
 #include "platform/forms/types.h"
 
 // Where things lie on the page, in pixels from its top left corner.

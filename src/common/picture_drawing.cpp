@@ -1,4 +1,4 @@
-#include "adventure/picture_drawing.h"
+#include "common/picture_drawing.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,8 +1,8 @@
-#include "deck/card_catalogue.h"
+#include "gamedata/card_catalogue.h"
 
 #include <unordered_map>
 
-#include "deck/card_line.h"
+#include "gamedata/card_line.h"
 #include "platform/filesystem.h"
 #include "platform/forms/application.h"
 #include "platform/runtime_error.h"

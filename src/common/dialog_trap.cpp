@@ -1,4 +1,4 @@
-#include "adventure/dialog_trap.h"
+#include "common/dialog_trap.h"
 
 #include "platform/forms/application.h"
 

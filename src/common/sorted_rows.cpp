@@ -1,4 +1,4 @@
-#include "adventure/sorted_rows.h"
+#include "common/sorted_rows.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "deck/card_line.h"
+#include "gamedata/card_line.h"
 
 #include <cmath>
 
