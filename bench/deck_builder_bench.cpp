@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "gamedata/card_catalogue.h"
 #include "deck/card_sort.h"
 #include "deck/frmDeckbuilder.h"
 #include "deck_inputs.h"
+#include "gamedata/card_catalogue.h"
 #include "platform/filesystem.h"
 #include "platform/forms/list_controls.h"
 #include "platform/textfile.h"

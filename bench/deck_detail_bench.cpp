@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "counted_messages.h"
-#include "gamedata/card_catalogue.h"
-#include "gamedata/card_line.h"
 #include "deck/deck_entries.h"
 #include "deck/frmDeckDetailInfo.h"
 #include "deck/frmDeckbuilder.h"
 #include "deck_inputs.h"
+#include "gamedata/card_catalogue.h"
+#include "gamedata/card_line.h"
 #include "platform/filesystem.h"
 #include "platform/forms/application.h"
 

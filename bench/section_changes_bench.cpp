@@ -9,8 +9,8 @@
 
 #include "adventure/frmAbenteuerbuilder.h"
 #include "adventure/frmNeuerAbschnitt.h"
-#include "common/sorted_rows.h"
 #include "bench_editor.h"
+#include "common/sorted_rows.h"
 #include "platform/forms/application.h"
 #include "platform/text.h"
 

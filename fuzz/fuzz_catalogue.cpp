@@ -22,12 +22,12 @@
 #include <string_view>
 #include <vector>
 
-#include "gamedata/card_catalogue.h"
-#include "gamedata/card_line.h"
 #include "deck/card_panel.h"
 #include "deck/card_row.h"
 #include "deck/frmDeckbuilder.h"
 #include "fuzz_support.h"
+#include "gamedata/card_catalogue.h"
+#include "gamedata/card_line.h"
 #include "platform/forms/application.h"
 #include "platform/text.h"
 #include "platform/textfile.h"

@@ -18,11 +18,11 @@
 #include <string_view>
 #include <vector>
 
-#include "gamedata/card_line.h"
 #include "deck/deck_entries.h"
 #include "deck/deck_file.h"
 #include "deck/frmDeckbuilder.h"
 #include "fuzz_support.h"
+#include "gamedata/card_line.h"
 #include "platform/filesystem.h"
 #include "platform/text.h"
 #include "shell/modMain.h"

@@ -4,8 +4,8 @@
 #include <span>
 
 #include "adventure/adventure_file.h"
-#include "common/dialog_trap.h"
 #include "adventure/frmAbenteuerbuilder.h"
+#include "common/dialog_trap.h"
 #include "common/sorted_rows.h"
 #include "platform/filesystem.h"
 #include "platform/runtime_error.h"

@@ -5,8 +5,8 @@
 // top" takes the activation back), and a name that only stood in the field
 // would be gone with the next section shown.
 
-#include "common/dialog_trap.h"
 #include "adventure/frmAbenteuerbuilder.h"
+#include "common/dialog_trap.h"
 #include "platform/filesystem.h"
 #include "platform/runtime_error.h"
 

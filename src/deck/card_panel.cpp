@@ -1,8 +1,8 @@
 #include "deck/card_panel.h"
 
+#include "deck/deck_artwork.h"
 #include "gamedata/card_catalogue.h"
 #include "gamedata/card_line.h"
-#include "deck/deck_artwork.h"
 #include "platform/filesystem.h"
 #include "platform/forms/application.h"
 #include "platform/runtime_error.h"

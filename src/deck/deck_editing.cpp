@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "common/sorted_rows.h"
-#include "gamedata/card_line.h"
 #include "deck/deck_entries.h"
 #include "deck/deck_list.h"
 #include "deck/deck_strength.h"
 #include "deck/frmDeckbuilder.h"
 #include "deck/group_options.h"
+#include "gamedata/card_line.h"
 #include "platform/text.h"
 
 using namespace platform;

@@ -1,10 +1,10 @@
 // "&Speichern" and "&Laden": the deck between the deck builder and its file.
 #include "common/dialog_trap.h"
-#include "gamedata/card_catalogue.h"
-#include "gamedata/card_line.h"
 #include "deck/deck_entries.h"
 #include "deck/deck_file.h"
 #include "deck/frmDeckbuilder.h"
+#include "gamedata/card_catalogue.h"
+#include "gamedata/card_line.h"
 #include "platform/atomic_save.h"
 #include "platform/filesystem.h"
 #include "platform/runtime_error.h"

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <optional>
 
-#include "gamedata/card_catalogue.h"
 #include "deck/card_groups.h"
-#include "gamedata/card_line.h"
 #include "deck/card_row.h"
 #include "deck/column_headings.h"
 #include "deck/frmDeckbuilder.h"
 #include "deck/group_options.h"
 #include "deck/kind_statistic.h"
+#include "gamedata/card_catalogue.h"
+#include "gamedata/card_line.h"
 #include "platform/filesystem.h"
 #include "platform/text.h"
 

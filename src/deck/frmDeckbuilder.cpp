@@ -1,6 +1,5 @@
 #include "deck/frmDeckbuilder.h"
 
-#include "gamedata/card_catalogue.h"
 #include "deck/card_columns.h"
 #include "deck/card_groups.h"
 #include "deck/card_row.h"
@@ -8,6 +7,7 @@
 #include "deck/frmDeckDetailInfo.h"
 #include "deck/frmMover.h"
 #include "deck/group_options.h"
+#include "gamedata/card_catalogue.h"
 #include "platform/filesystem.h"
 #include "platform/text.h"
 
