@@ -38,7 +38,7 @@ struct PictureProgram {
         settle();
         pictures = std::make_unique<bench::LargeCardPictures>(builder, 2);
         list = qobject_cast<QListView*>(frontEnd->widgetOf(builder.lstKartenliste));
-        panel = frontEnd->widgetOf(builder.picKarte);
+        panel = frontEnd->widgetOf(builder.cardPanel.picKarte);
     }
     ~PictureProgram() {
         pictures.reset();
@@ -88,7 +88,8 @@ void BM_DeckWindow_ClickRowWithLargePicture(benchmark::State& state) {
         program.clickRow(row);
     }
     if (program.builder.lstKartenliste.listIndex() != row ||
-        program.builder.picKarte.picture() == cardBackPicture() || program.messages.shown != 0)
+        program.builder.cardPanel.picKarte.picture() == cardBackPicture() ||
+        program.messages.shown != 0)
         state.SkipWithError("the click did not show the card's picture");
 }
 BENCHMARK(BM_DeckWindow_ClickRowWithLargePicture)->Unit(benchmark::kMillisecond)->UseRealTime();

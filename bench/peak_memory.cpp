@@ -86,7 +86,8 @@ int measurePicturePeak() {
     }
     bool decoded = false;
     const long decodeKb = peakGrowthKb([&] { decoded = !QImage::fromData(bytes).isNull(); });
-    if (builder.picKarte.picture() == cardBackPicture() || !decoded || messages.shown != 0) {
+    if (builder.cardPanel.picKarte.picture() == cardBackPicture() || !decoded ||
+        messages.shown != 0) {
         std::fprintf(stderr, "the picture was not shown or not decoded\n");
         return 1;
     }

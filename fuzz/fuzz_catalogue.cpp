@@ -111,13 +111,13 @@ void checkPanelShows(const frmDeckbuilder& deck, std::string_view line) {
         const auto index = static_cast<std::size_t>(number);
         return index < fields.size() ? std::string(fields[index]) : std::string();
     };
-    check(deck.lblNummer.caption() == field(f::Nummer) &&
-              deck.lblName.caption() == field(f::Name) &&
-              deck.lblBeschreibung.caption() == field(f::Beschreibung) &&
-              deck.lblGFBeschreibung.caption() == field(f::GFBeschreibung) &&
-              deck.lblSFBeschreibung.caption() ==
+    check(deck.cardPanel.lblNummer.caption() == field(f::Nummer) &&
+              deck.cardPanel.lblName.caption() == field(f::Name) &&
+              deck.cardPanel.lblBeschreibung.caption() == field(f::Beschreibung) &&
+              deck.cardPanel.lblGFBeschreibung.caption() == field(f::GFBeschreibung) &&
+              deck.cardPanel.lblSFBeschreibung.caption() ==
                   field(f::SFBeschreibung) + "\r\n" + field(f::SFBeschreibung2) &&
-              deck.lblSpezial.caption() == field(f::Spezial),
+              deck.cardPanel.lblSpezial.caption() == field(f::Spezial),
           "the panel shows the card line's fields as stored");
 }
 
@@ -136,23 +136,26 @@ void checkGroups(frmDeckbuilder& deck, const std::vector<std::string>& all, int 
 
 void checkClicks(frmDeckbuilder& deck) {
     for (int row = 0; row < deck.lstKartenliste.listCount(); ++row) {
-        const platform::PicturePtr before = deck.picKarte.picture();
+        const platform::PicturePtr before = deck.cardPanel.picKarte.picture();
         harness::select(deck.lstKartenliste, row);
         const std::string id = platform::left(deck.lstKartenliste.list(row), 4);
         const int found = findCardLine(deck.arrKarten, id);
         if (found >= 0)
             checkPanelShows(deck, deck.arrKarten[static_cast<std::size_t>(found)]);
         else
-            check(deck.lblNummer.caption() == id && deck.lblName.caption().empty() &&
-                      deck.lblBeschreibung.caption().empty() &&
-                      deck.lblGFBeschreibung.caption().empty() &&
-                      deck.lblSFBeschreibung.caption().empty() && deck.lblSpezial.caption().empty(),
+            check(deck.cardPanel.lblNummer.caption() == id &&
+                      deck.cardPanel.lblName.caption().empty() &&
+                      deck.cardPanel.lblBeschreibung.caption().empty() &&
+                      deck.cardPanel.lblGFBeschreibung.caption().empty() &&
+                      deck.cardPanel.lblSFBeschreibung.caption().empty() &&
+                      deck.cardPanel.lblSpezial.caption().empty(),
                   "a row whose id no line has shows the id alone");
         if (id == "1001")
-            check(deck.picKarte.picture() && deck.picKarte.picture()->width == 1,
-                  "a card with a picture shows it");
+            check(
+                deck.cardPanel.picKarte.picture() && deck.cardPanel.picKarte.picture()->width == 1,
+                "a card with a picture shows it");
         else
-            check(deck.picKarte.picture() == before,
+            check(deck.cardPanel.picKarte.picture() == before,
                   "a card without a picture keeps the one shown before");
     }
 }
@@ -190,11 +193,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     checkClicks(deck);
 
     // The panel on any line, the ones the list leaves out included.
-    const CardPanel panel{
-        deck.Frame2,  deck.picKarte,          deck.Label32, deck.lblNummer,
-        deck.Label33, deck.lblName,           deck.Label34, deck.lblBeschreibung,
-        deck.Label35, deck.lblGFBeschreibung, deck.Label37, deck.lblSFBeschreibung,
-        deck.Label36, deck.lblSpezial};
+    const CardPanel panel{deck.cardPanel.Frame2,  deck.cardPanel.picKarte,
+                          deck.cardPanel.Label32, deck.cardPanel.lblNummer,
+                          deck.cardPanel.Label33, deck.cardPanel.lblName,
+                          deck.cardPanel.Label34, deck.cardPanel.lblBeschreibung,
+                          deck.cardPanel.Label35, deck.cardPanel.lblGFBeschreibung,
+                          deck.cardPanel.Label37, deck.cardPanel.lblSFBeschreibung,
+                          deck.cardPanel.Label36, deck.cardPanel.lblSpezial};
     for (const std::string& line : deck.arrKarten) {
         showCardTexts(panel, line, SfText::BothParts);
         checkPanelShows(deck, line);

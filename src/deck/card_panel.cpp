@@ -10,7 +10,25 @@
 using namespace platform;
 namespace f = card_field;
 
-void designCardPanel(const CardPanel& panel) {
+CardPanel::CardPanel(Form& form)
+    : Frame2(form, "Frame2"),
+      picKarte(form, "picKarte"),
+      Label32(form, "Label32"),
+      lblNummer(form, "lblNummer"),
+      Label33(form, "Label33"),
+      lblName(form, "lblName"),
+      Label34(form, "Label34"),
+      lblBeschreibung(form, "lblBeschreibung"),
+      Label35(form, "Label35"),
+      lblGFBeschreibung(form, "lblGFBeschreibung"),
+      Label37(form, "Label37"),
+      lblSFBeschreibung(form, "lblSFBeschreibung"),
+      Label36(form, "Label36"),
+      lblSpezial(form, "lblSpezial") {}
+
+void designCardPanel(CardPanel& panel, Twips left, Twips top) {
+    panel.Frame2.setCaption("Kartendaten");
+    panel.Frame2.place(left, top, 8235, 4275);
     struct Text {
         Label& label;
         const char* caption;
@@ -44,7 +62,7 @@ void designCardPanel(const CardPanel& panel) {
     panel.picKarte.setPicture(cardBackPicture());
 }
 
-void showCardTexts(const CardPanel& panel, std::string_view line, SfText sf) {
+void showCardTexts(CardPanel& panel, std::string_view line, SfText sf) {
     auto field = [line](int number) { return std::string(cardField(line, number)); };
     panel.lblNummer.setCaption(field(f::Nummer));
     panel.lblName.setCaption(field(f::Name));
@@ -56,7 +74,7 @@ void showCardTexts(const CardPanel& panel, std::string_view line, SfText sf) {
     panel.lblSpezial.setCaption(field(f::Spezial));
 }
 
-void showCard(const CardPanel& panel, const std::vector<std::string>& lines, std::string_view id,
+void showCard(CardPanel& panel, const std::vector<std::string>& lines, std::string_view id,
               SfText sf) {
     const int line = findCardLine(lines, id);
     if (line >= 0) {

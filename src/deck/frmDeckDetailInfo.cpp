@@ -116,7 +116,7 @@ void frmDeckDetailInfo::subSortiereDeckKarten(int intFeld) {
 void frmDeckDetailInfo::lstKartenliste_Click() {
     const int row = lstKartenliste.listIndex();
     if (row < 0) return;
-    showCard(cardPanel(), arrDeckKarten, left(lstKartenliste.list(row), 4), SfText::FirstPartOnly);
+    showCard(cardPanel, arrDeckKarten, left(lstKartenliste.list(row), 4), SfText::FirstPartOnly);
 }
 
 void frmDeckDetailInfo::subZeigeStatistik() {

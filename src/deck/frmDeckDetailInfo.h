@@ -38,20 +38,7 @@ class frmDeckDetailInfo : public platform::GlobalForm<frmDeckDetailInfo> {
     platform::ControlArray<platform::OptionButton> optKarten{*this, "optKarten"};
 
     // the card panel
-    platform::Frame Frame2{*this, "Frame2"};
-    platform::PictureBox picKarte{*this, "picKarte"};
-    platform::Label Label32{*this, "Label32"};
-    platform::Label lblNummer{*this, "lblNummer"};
-    platform::Label Label33{*this, "Label33"};
-    platform::Label lblName{*this, "lblName"};
-    platform::Label Label34{*this, "Label34"};
-    platform::Label lblBeschreibung{*this, "lblBeschreibung"};
-    platform::Label Label35{*this, "Label35"};
-    platform::Label lblGFBeschreibung{*this, "lblGFBeschreibung"};
-    platform::Label Label37{*this, "Label37"};
-    platform::Label lblSFBeschreibung{*this, "lblSFBeschreibung"};
-    platform::Label Label36{*this, "Label36"};
-    platform::Label lblSpezial{*this, "lblSpezial"};
+    CardPanel cardPanel{*this};
 
     // the statistic: element k - 1 counts kind k (1 to 20), element 20 kind 0
     platform::Frame Frame1{*this, "Frame1"};
@@ -65,7 +52,6 @@ class frmDeckDetailInfo : public platform::GlobalForm<frmDeckDetailInfo> {
     // --- design ---
     void designDeckFrame();
     void designStatisticFrame();
-    CardPanel cardPanel();
 
     // Reads the catalogue's lines of the deck list's cards into arrDeckKarten
     // and lists the deck.

@@ -80,9 +80,7 @@ frmDeckDetailInfo::frmDeckDetailInfo() : GlobalForm("frmDeckDetailInfo") {
     setCaption("Deck Detailinfo");
 
     designDeckFrame();
-    Frame2.setCaption("Kartendaten");
-    Frame2.place(30, 3960, 8235, 4275);
-    designCardPanel(cardPanel());
+    designCardPanel(cardPanel, 30, 3960);
     designStatisticFrame();
     cmdExit.setCaption("&Exit");
     cmdExit.place(12270, 7860, 1215, 345);
@@ -97,12 +95,6 @@ frmDeckDetailInfo::frmDeckDetailInfo() : GlobalForm("frmDeckDetailInfo") {
     lblueberschrifft.onClick = [this](int index) { lblueberschrifft_Click(index); };
     lstKartenliste.onClick = [this] { lstKartenliste_Click(); };
     cmdExit.onClick = [this] { cmdExit_Click(); };
-}
-
-CardPanel frmDeckDetailInfo::cardPanel() {
-    return {Frame2,  picKarte,          Label32,         lblNummer, Label33,
-            lblName, Label34,           lblBeschreibung, Label35,   lblGFBeschreibung,
-            Label37, lblSFBeschreibung, Label36,         lblSpezial};
 }
 
 // The deck's cards: headings, the list and below it the group options.

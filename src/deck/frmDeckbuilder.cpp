@@ -17,7 +17,7 @@ void frmDeckbuilder::Form_Load() {
     bolTeammitglied = false;
     cboModus.setEnabled(false);
     readHeadingPositions(lblueberschrifft);
-    lblBeschreibung.setCaption("Mitgefangene\r\nund Freundin\r\nYsmaras.");
+    cardPanel.lblBeschreibung.setCaption("Mitgefangene\r\nund Freundin\r\nYsmaras.");
     arrDeck = {""};
     subLeseKartenliste();
 }
@@ -70,7 +70,7 @@ void frmDeckbuilder::lstDeck_Click() {
 void frmDeckbuilder::showSelectedCard(const ListBox& list) {
     const int row = list.listIndex();
     if (row < 0) return;
-    showCard(cardPanel(), arrKarten, left(list.list(row), 4), SfText::BothParts);
+    showCard(cardPanel, arrKarten, left(list.list(row), 4), SfText::BothParts);
 }
 
 const std::string& frmDeckbuilder::cardLineOrFirst(std::string_view id) const {

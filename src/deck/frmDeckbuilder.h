@@ -82,20 +82,7 @@ class frmDeckbuilder : public platform::GlobalForm<frmDeckbuilder> {
     platform::TextBox txtBeschreibung{*this, "txtBeschreibung"};
 
     // the card panel
-    platform::Frame Frame2{*this, "Frame2"};
-    platform::PictureBox picKarte{*this, "picKarte"};
-    platform::Label Label32{*this, "Label32"};
-    platform::Label lblNummer{*this, "lblNummer"};
-    platform::Label Label33{*this, "Label33"};
-    platform::Label lblName{*this, "lblName"};
-    platform::Label Label34{*this, "Label34"};
-    platform::Label lblBeschreibung{*this, "lblBeschreibung"};
-    platform::Label Label35{*this, "Label35"};
-    platform::Label lblGFBeschreibung{*this, "lblGFBeschreibung"};
-    platform::Label Label37{*this, "Label37"};
-    platform::Label lblSFBeschreibung{*this, "lblSFBeschreibung"};
-    platform::Label Label36{*this, "Label36"};
-    platform::Label lblSpezial{*this, "lblSpezial"};
+    CardPanel cardPanel{*this};
 
     // the deck
     platform::Frame Frame1{*this, "Frame1"};
@@ -142,7 +129,6 @@ class frmDeckbuilder : public platform::GlobalForm<frmDeckbuilder> {
     void setFocusOrder();
     void wireHandlers();
 
-    CardPanel cardPanel();
     // Reads the catalogue into arrKarten and lists every card.
     void subLeseKartenliste();
     // Shows the card of the list's selected row in the panel (a card the

@@ -52,19 +52,12 @@ frmDeckbuilder::frmDeckbuilder() : GlobalForm("frmDeckbuilder") {
     setCaption("Deck Generator");
 
     designHeaderFields();
-    design(Frame2, "Kartendaten", nullptr, 30, 420, 8235, 4275);
-    designCardPanel(cardPanel());
+    designCardPanel(cardPanel, 30, 420);
     designDeckFrame();
     designCatalogueFrame();
     designBottomButtons();
     setFocusOrder();
     wireHandlers();
-}
-
-CardPanel frmDeckbuilder::cardPanel() {
-    return {Frame2,  picKarte,          Label32,         lblNummer, Label33,
-            lblName, Label34,           lblBeschreibung, Label35,   lblGFBeschreibung,
-            Label37, lblSFBeschreibung, Label36,         lblSpezial};
 }
 
 // The deck's name, id and description along the top edge.

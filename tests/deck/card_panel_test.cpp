@@ -30,13 +30,13 @@ class CardPanelTest : public DeckTest {
 
 TEST_F(CardPanelTest, BeforeAnyClickThePanelShowsItsDesignAndTheStartText) {
     open();
-    EXPECT_EQ(deck.lblBeschreibung.caption(), "Mitgefangene\r\nund Freundin\r\nYsmaras.");
-    EXPECT_EQ(deck.lblName.caption(), "Label39");
-    EXPECT_EQ(deck.lblNummer.caption(), "0");
-    EXPECT_EQ(deck.lblSpezial.caption(), "Beschreibung goes here.");
-    EXPECT_EQ(deck.picKarte.picture(), cardBackPicture());
-    EXPECT_EQ(deck.picKarte.picture()->width, 190);
-    EXPECT_EQ(deck.picKarte.picture()->height, 265);
+    EXPECT_EQ(deck.cardPanel.lblBeschreibung.caption(), "Mitgefangene\r\nund Freundin\r\nYsmaras.");
+    EXPECT_EQ(deck.cardPanel.lblName.caption(), "Label39");
+    EXPECT_EQ(deck.cardPanel.lblNummer.caption(), "0");
+    EXPECT_EQ(deck.cardPanel.lblSpezial.caption(), "Beschreibung goes here.");
+    EXPECT_EQ(deck.cardPanel.picKarte.picture(), cardBackPicture());
+    EXPECT_EQ(deck.cardPanel.picKarte.picture()->width, 190);
+    EXPECT_EQ(deck.cardPanel.picKarte.picture()->height, 265);
 }
 
 TEST_F(CardPanelTest, ARowShowsItsCardsTextsAndPicture) {
@@ -45,16 +45,16 @@ TEST_F(CardPanelTest, ARowShowsItsCardsTextsAndPicture) {
     writePicture("1002", fakeJpeg("1002"));
     open();
     clickCard("1001");
-    EXPECT_EQ(deck.lblNummer.caption(), "1001");
-    EXPECT_EQ(deck.lblName.caption(), "Adler");
-    EXPECT_EQ(deck.lblBeschreibung.caption(), "Beschreibung von Adler");
-    EXPECT_EQ(deck.lblGFBeschreibung.caption(), "GF-Text");
-    EXPECT_EQ(deck.lblSFBeschreibung.caption(), "SF eins\r\nSF zwei");
-    EXPECT_EQ(deck.lblSpezial.caption(), "Spezial");
-    EXPECT_EQ(deck.picKarte.picture(), pictureOf("1001"));
+    EXPECT_EQ(deck.cardPanel.lblNummer.caption(), "1001");
+    EXPECT_EQ(deck.cardPanel.lblName.caption(), "Adler");
+    EXPECT_EQ(deck.cardPanel.lblBeschreibung.caption(), "Beschreibung von Adler");
+    EXPECT_EQ(deck.cardPanel.lblGFBeschreibung.caption(), "GF-Text");
+    EXPECT_EQ(deck.cardPanel.lblSFBeschreibung.caption(), "SF eins\r\nSF zwei");
+    EXPECT_EQ(deck.cardPanel.lblSpezial.caption(), "Spezial");
+    EXPECT_EQ(deck.cardPanel.picKarte.picture(), pictureOf("1001"));
     clickCard("1002");
-    EXPECT_EQ(deck.lblSFBeschreibung.caption(), "SF eins\r\n");
-    EXPECT_EQ(deck.picKarte.picture(), pictureOf("1002"));
+    EXPECT_EQ(deck.cardPanel.lblSFBeschreibung.caption(), "SF eins\r\n");
+    EXPECT_EQ(deck.cardPanel.picKarte.picture(), pictureOf("1002"));
 }
 
 // A missing picture, one that is no picture, one whose id would lead out of
@@ -72,8 +72,8 @@ TEST_F(CardPanelTest, APictureThatCannotBeLoadedLeavesThePreviousOne) {
     clickCard("1001");
     for (const char* id : {"1002", "1003", "../x", "1004"}) {
         clickCard(id);
-        EXPECT_EQ(deck.lblNummer.caption(), id);
-        EXPECT_EQ(deck.picKarte.picture(), pictureOf("1001")) << id;
+        EXPECT_EQ(deck.cardPanel.lblNummer.caption(), id);
+        EXPECT_EQ(deck.cardPanel.picKarte.picture(), pictureOf("1001")) << id;
     }
     EXPECT_EQ(pictureOf("x"), nullptr);
 }
@@ -98,14 +98,15 @@ TEST_F(CardPanelTest, TheFirstLineOfAnIdShowsAndACardWithoutLineItsNumberAlone) 
     writePicture("9999", fakeJpeg("9999"));
     open();
     select(deck.lstKartenliste, 2);
-    EXPECT_EQ(deck.lblName.caption(), "Zweite");
+    EXPECT_EQ(deck.cardPanel.lblName.caption(), "Zweite");
     deck.lstDeck.addItem("9999;\tFremd");
     select(deck.lstDeck, 0);
-    EXPECT_EQ(deck.lblNummer.caption(), "9999");
-    for (const Label* text : {&deck.lblName, &deck.lblBeschreibung, &deck.lblGFBeschreibung,
-                              &deck.lblSFBeschreibung, &deck.lblSpezial})
+    EXPECT_EQ(deck.cardPanel.lblNummer.caption(), "9999");
+    for (const Label* text : {&deck.cardPanel.lblName, &deck.cardPanel.lblBeschreibung,
+                              &deck.cardPanel.lblGFBeschreibung, &deck.cardPanel.lblSFBeschreibung,
+                              &deck.cardPanel.lblSpezial})
         EXPECT_EQ(text->caption(), "") << text->name();
-    EXPECT_EQ(deck.picKarte.picture(), pictureOf("9999"));
+    EXPECT_EQ(deck.cardPanel.picKarte.picture(), pictureOf("9999"));
 }
 
 // Mend: a line with fewer fields than the panel reads shows empty texts for them.
@@ -114,11 +115,11 @@ TEST_F(CardPanelTest, FieldsALineLacksShowEmpty) {
     open();
     deck.lstDeck.addItem("1001;\tKurz");
     select(deck.lstDeck, 0);
-    EXPECT_EQ(deck.lblNummer.caption(), "1001");
-    EXPECT_EQ(deck.lblName.caption(), "Kurz");
-    EXPECT_EQ(deck.lblBeschreibung.caption(), "");
-    EXPECT_EQ(deck.lblSFBeschreibung.caption(), "\r\n");
-    EXPECT_EQ(deck.lblSpezial.caption(), "");
+    EXPECT_EQ(deck.cardPanel.lblNummer.caption(), "1001");
+    EXPECT_EQ(deck.cardPanel.lblName.caption(), "Kurz");
+    EXPECT_EQ(deck.cardPanel.lblBeschreibung.caption(), "");
+    EXPECT_EQ(deck.cardPanel.lblSFBeschreibung.caption(), "\r\n");
+    EXPECT_EQ(deck.cardPanel.lblSpezial.caption(), "");
 }
 
 // Mend: a click on either list while no row is selected changes nothing.
@@ -127,7 +128,7 @@ TEST_F(CardPanelTest, AClickWithoutASelectedRowDoesNothing) {
     open();
     for (ListBox* list : {&deck.lstKartenliste, &deck.lstDeck}) {
         select(*list, -1);
-        EXPECT_EQ(deck.lblName.caption(), "Label39") << list->name();
+        EXPECT_EQ(deck.cardPanel.lblName.caption(), "Label39") << list->name();
     }
     EXPECT_TRUE(messages.shown().empty());
 }

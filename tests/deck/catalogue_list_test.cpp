@@ -76,5 +76,5 @@ TEST_F(CatalogueList, ARebuildDropsTheSelectionAndThePanelKeepsItsCard) {
     EXPECT_EQ(deck.lstKartenliste.listIndex(), 1);
     click(deck.optKarten[0]);
     EXPECT_EQ(deck.lstKartenliste.listIndex(), -1);
-    EXPECT_EQ(deck.lblNummer.caption(), "1002");
+    EXPECT_EQ(deck.cardPanel.lblNummer.caption(), "1002");
 }

@@ -98,7 +98,7 @@ TEST_F(CatalogueReader, MoreThan32767CardLinesAreReadListedSortedAndShown) {
     EXPECT_EQ(deck.lstKartenliste.list(39999).substr(0, 5), "49999");
     EXPECT_EQ(deck.fctFindeKarte("1000"), 0);
     select(deck.lstKartenliste, 39999);
-    EXPECT_EQ(deck.lblNummer.caption(), "49990");  // the first line of id "4999"
+    EXPECT_EQ(deck.cardPanel.lblNummer.caption(), "49990");  // the first line of id "4999"
 }
 
 TEST_F(CatalogueReader, FindsTheFirstLineOfAnIdExactlyAndCaseSensitively) {

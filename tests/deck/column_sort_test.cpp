@@ -100,7 +100,7 @@ TEST_F(ColumnSort, TheSelectedGroupIsShownInTheNewOrderAndKeptAfterwards) {
     EXPECT_EQ(ids(), (std::vector<std::string>{"1003", "1001"}));
     EXPECT_TRUE(deck.optKarten[1].value());
     EXPECT_EQ(deck.lstKartenliste.listIndex(), -1);
-    EXPECT_EQ(deck.lblName.caption(), "Zora");
+    EXPECT_EQ(deck.cardPanel.lblName.caption(), "Zora");
     click(deck.optKarten[0]);
     EXPECT_EQ(ids(), (std::vector<std::string>{"1003", "1004", "1002", "1001"}));
 }

@@ -216,8 +216,8 @@ TEST_F(DeckEditing, AnEntryOfACardTheCatalogueLacks) {
     click(deck.optDeck[0]);
 
     selectDeckRow("9999;\t");
-    EXPECT_EQ(deck.lblNummer.caption(), "9999");
-    EXPECT_EQ(deck.lblName.caption(), "");
+    EXPECT_EQ(deck.cardPanel.lblNummer.caption(), "9999");
+    EXPECT_EQ(deck.cardPanel.lblName.caption(), "");
     click(deck.cmdAnfuehrer);
     EXPECT_TRUE(messages.shown().empty());
     EXPECT_EQ(deck.arrDeck, (Entries{"9999A; Fremd", "1004;\tDrache"}));

@@ -141,7 +141,7 @@ TEST_F(DetailView, ListsEveryCopyAndCountsEachStoredCardOnceByKind) {
         for (const std::string& row : viewRows()) EXPECT_EQ(row, catalogueRow(row.substr(0, 4)));
         EXPECT_EQ(counted(), example.shown);
         if (example.rows.empty()) {
-            EXPECT_EQ(view.lblName.caption(), "Label39");
+            EXPECT_EQ(view.cardPanel.lblName.caption(), "Label39");
         }
         click(view.cmdExit);
     }
@@ -166,13 +166,13 @@ TEST_F(DetailView, TheGroupOptionsShowTheDeckRowsOfTheirGroupWithTheirCopies) {
 TEST_F(DetailView, AHeadingClickSortsTheRowsTheUserSees) {
     openWithDeck({"1004", "1001", "1006", "1001", "1002"});
     openView();
-    ASSERT_EQ(view.lblName.caption(), "Ysolde");
+    ASSERT_EQ(view.cardPanel.lblName.caption(), "Ysolde");
     click(view.lblueberschrifft[1]);  // "Name"
     EXPECT_EQ(viewIds(), (std::vector<std::string>{"1006", "1004", "1002", "1001", "1001"}));
     EXPECT_EQ(view.arrDeckKarten, (std::vector<std::string>{kCatalogue[5], kCatalogue[3],
                                                             kCatalogue[1], kCatalogue[0]}));
     EXPECT_EQ(view.lstKartenliste.listIndex(), -1);
-    EXPECT_EQ(view.lblName.caption(), "Ysolde") << "the panel keeps its card";
+    EXPECT_EQ(view.cardPanel.lblName.caption(), "Ysolde") << "the panel keeps its card";
 
     click(view.optKarten[1]);
     EXPECT_EQ(viewIds(), (std::vector<std::string>{"1002", "1001", "1001"}));
@@ -194,20 +194,20 @@ TEST_F(DetailView, ThePanelShowsTheChosenCardWithTheFirstPartOfItsSfText) {
     openView();
     // Loading selects the first row.
     EXPECT_EQ(view.lstKartenliste.listIndex(), 0);
-    EXPECT_EQ(view.lblNummer.caption(), "1001");
-    EXPECT_EQ(view.picKarte.picture(), pictures.pictureOf(fakeJpeg("1001")));
+    EXPECT_EQ(view.cardPanel.lblNummer.caption(), "1001");
+    EXPECT_EQ(view.cardPanel.picKarte.picture(), pictures.pictureOf(fakeJpeg("1001")));
     // The card stored last.
     select(view.lstKartenliste, 1);
-    EXPECT_EQ(view.lblNummer.caption(), "1006");
-    EXPECT_EQ(view.lblName.caption(), "Falke");
-    EXPECT_EQ(view.lblBeschreibung.caption(), "Beschreibung von Falke");
-    EXPECT_EQ(view.lblGFBeschreibung.caption(), "f18");
-    EXPECT_EQ(view.lblSFBeschreibung.caption(), "SF eins");
-    EXPECT_EQ(view.lblSpezial.caption(), "Spezial");
-    EXPECT_EQ(view.picKarte.picture(), pictures.pictureOf(fakeJpeg("1006")));
+    EXPECT_EQ(view.cardPanel.lblNummer.caption(), "1006");
+    EXPECT_EQ(view.cardPanel.lblName.caption(), "Falke");
+    EXPECT_EQ(view.cardPanel.lblBeschreibung.caption(), "Beschreibung von Falke");
+    EXPECT_EQ(view.cardPanel.lblGFBeschreibung.caption(), "f18");
+    EXPECT_EQ(view.cardPanel.lblSFBeschreibung.caption(), "SF eins");
+    EXPECT_EQ(view.cardPanel.lblSpezial.caption(), "Spezial");
+    EXPECT_EQ(view.cardPanel.picKarte.picture(), pictures.pictureOf(fakeJpeg("1006")));
     // The deck builder shows the second part on a line of its own.
     clickCard("1006");
-    EXPECT_EQ(deck.lblSFBeschreibung.caption(), "SF eins\r\nSF zwei");
+    EXPECT_EQ(deck.cardPanel.lblSFBeschreibung.caption(), "SF eins\r\nSF zwei");
 }
 
 // Lines shorter than five characters are passed over; a card id that the
@@ -253,9 +253,9 @@ TEST_F(DetailView, KindsOutsideTheTableAreNotCountedAndShortLinesShowEmptyTexts)
     const std::string shortRow = viewRows().back();
     EXPECT_EQ(shortRow, "2999\tKurz                \tA1\tEinmal.\t\t\t\t\t\t\t\t\t\t");
     select(view.lstKartenliste, view.lstKartenliste.listCount() - 1);
-    EXPECT_EQ(view.lblName.caption(), "Kurz");
-    for (const Label* text : {&view.lblBeschreibung, &view.lblGFBeschreibung,
-                              &view.lblSFBeschreibung, &view.lblSpezial})
+    EXPECT_EQ(view.cardPanel.lblName.caption(), "Kurz");
+    for (const Label* text : {&view.cardPanel.lblBeschreibung, &view.cardPanel.lblGFBeschreibung,
+                              &view.cardPanel.lblSFBeschreibung, &view.cardPanel.lblSpezial})
         EXPECT_EQ(text->caption(), "") << text->name();
     click(view.optKarten[1]);
     EXPECT_EQ(viewIds(), std::vector<std::string>{"2999"}) << "its type decides its group";
@@ -286,18 +286,19 @@ TEST_F(DetailView, ARowWithoutAStoredLineShowsItsNumberAloneInThePanel) {
     writePicture("1002");
     openWithDeck({"1001", "1004"});
     openView();
-    ASSERT_EQ(view.lblName.caption(), "Ysolde");
+    ASSERT_EQ(view.cardPanel.lblName.caption(), "Ysolde");
     addCard("1002");
     click(view.optKarten[0]);
     ASSERT_EQ(viewRows()[1], "1002");
     select(view.lstKartenliste, 1);
-    EXPECT_EQ(view.lblNummer.caption(), "1002");
-    for (const Label* text : {&view.lblName, &view.lblBeschreibung, &view.lblGFBeschreibung,
-                              &view.lblSFBeschreibung, &view.lblSpezial})
+    EXPECT_EQ(view.cardPanel.lblNummer.caption(), "1002");
+    for (const Label* text : {&view.cardPanel.lblName, &view.cardPanel.lblBeschreibung,
+                              &view.cardPanel.lblGFBeschreibung, &view.cardPanel.lblSFBeschreibung,
+                              &view.cardPanel.lblSpezial})
         EXPECT_EQ(text->caption(), "") << text->name();
-    EXPECT_EQ(view.picKarte.picture(), pictures.pictureOf(fakeJpeg("1002")));
+    EXPECT_EQ(view.cardPanel.picKarte.picture(), pictures.pictureOf(fakeJpeg("1002")));
     select(view.lstKartenliste, 2);
-    EXPECT_EQ(view.lblName.caption(), "Magd");
+    EXPECT_EQ(view.cardPanel.lblName.caption(), "Magd");
 }
 
 // Mend: with the deck builder closed there is no deck list to read; the view

@@ -88,7 +88,7 @@ class DeckBuilderTest : public FrontEndTest {
     // How many pixels of the picture box's inside, as painted, differ from the
     // image's top left part (as far as both reach).
     int pixelsUnlikeTheBox(const QImage& expected) const {
-        QWidget* panel = widget(deck.picKarte);
+        QWidget* panel = widget(deck.cardPanel.picKarte);
         const QImage onScreen = panel->grab().toImage();
         const QRect inside = panel->contentsRect();
         const QSize compared = inside.size().boundedTo(expected.size());
@@ -144,10 +144,11 @@ TEST_F(DeckBuilderTest, FilterSortAndShowACardWithItsPicture) {
     // A row shows its card's texts and picture.
     ASSERT_NO_FATAL_FAILURE(clickRow(1));
     const demo::Card& shown = heroes[1];
-    EXPECT_EQ(widget<QLabel>(deck.lblName)->text().toStdString(), cp1252ToUtf8(shown.name));
-    EXPECT_EQ(widget<QLabel>(deck.lblGFBeschreibung)->text().toStdString(),
+    EXPECT_EQ(widget<QLabel>(deck.cardPanel.lblName)->text().toStdString(),
+              cp1252ToUtf8(shown.name));
+    EXPECT_EQ(widget<QLabel>(deck.cardPanel.lblGFBeschreibung)->text().toStdString(),
               cp1252ToUtf8(shown.gfText));
-    const PicturePtr picture = deck.picKarte.picture();
+    const PicturePtr picture = deck.cardPanel.picKarte.picture();
     ASSERT_EQ(picture->width, 190);
     ASSERT_EQ(picture->height, 265);
     EXPECT_EQ(pixelsUnlikeTheBox(qtfront::toQImage(picture)), 0);
@@ -163,7 +164,7 @@ TEST_F(DeckBuilderTest, ALargePictureShowsItsTopLeftCornerAsAWholeDecodeDoes) {
                  std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     ASSERT_NO_FATAL_FAILURE(openFromTheMenu());
     clickCard(list(), id);
-    const PicturePtr picture = deck.picKarte.picture();
+    const PicturePtr picture = deck.cardPanel.picKarte.picture();
     EXPECT_EQ(picture->width, 194);
     EXPECT_EQ(picture->height, 269);
     EXPECT_EQ(pixelsUnlikeTheBox(QImage::fromData(bytes)), 0);
