@@ -193,15 +193,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     checkClicks(deck);
 
     // The panel on any line, the ones the list leaves out included.
-    const CardPanel panel{deck.cardPanel.Frame2,  deck.cardPanel.picKarte,
-                          deck.cardPanel.Label32, deck.cardPanel.lblNummer,
-                          deck.cardPanel.Label33, deck.cardPanel.lblName,
-                          deck.cardPanel.Label34, deck.cardPanel.lblBeschreibung,
-                          deck.cardPanel.Label35, deck.cardPanel.lblGFBeschreibung,
-                          deck.cardPanel.Label37, deck.cardPanel.lblSFBeschreibung,
-                          deck.cardPanel.Label36, deck.cardPanel.lblSpezial};
     for (const std::string& line : deck.arrKarten) {
-        showCardTexts(panel, line, SfText::BothParts);
+        showCardTexts(deck.cardPanel, line, SfText::BothParts);
         checkPanelShows(deck, line);
     }
     return 0;
