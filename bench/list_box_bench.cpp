@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bench_inputs.h"
+#include "fresh_model.h"
 #include "platform/collation.h"
 #include "platform/forms/application.h"
 #include "platform/forms/list_controls.h"
@@ -50,6 +51,7 @@ void runListFill(benchmark::State& state, platform::ListBox& list) {
 }
 
 void BM_ListBox_SortedFill(benchmark::State& state) {
+    const bench::FreshModel model;
     runListFill(state, BenchListForm::instance().sortedList);
 }
 BENCHMARK(BM_ListBox_SortedFill)
@@ -60,11 +62,13 @@ BENCHMARK(BM_ListBox_SortedFill)
     ->Complexity();
 
 void BM_ListBox_UnsortedFill(benchmark::State& state) {
+    const bench::FreshModel model;
     runListFill(state, BenchListForm::instance().plainList);
 }
 BENCHMARK(BM_ListBox_UnsortedFill)->Arg(kMaxRows)->Unit(benchmark::kMillisecond);
 
 void BM_ListBox_ReadBackOnly(benchmark::State& state) {
+    const bench::FreshModel model;
     auto& list = BenchListForm::instance().sortedList;
     const auto& rows = bench::listRows(kMaxRows);
     fillAndReadBack(list, rows);
@@ -79,6 +83,7 @@ void BM_ListBox_ReadBackOnly(benchmark::State& state) {
 BENCHMARK(BM_ListBox_ReadBackOnly)->Unit(benchmark::kMillisecond);
 
 void BM_RewardLists_SixSortedCombos(benchmark::State& state) {
+    const bench::FreshModel model;
     auto& combos = BenchListForm::instance().rewardCombos;
     const auto& rows = bench::listRows(kMaxRows);
     for (auto _ : state) {
