@@ -4,11 +4,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "deck_inputs.h"
 #include "plain_catalogue.h"
+#include "platform/collation.h"
 
 namespace {
 
@@ -83,6 +87,28 @@ void BM_Limit_DeckEdit(benchmark::State& state, bool add) {
 }
 BENCHMARK_CAPTURE(BM_Limit_DeckEdit, add, true)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Limit_DeckEdit, remove, false)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// The editor's reward lists: the catalogue read (read, ROT13, split), every
+// card's name with its number, sorted once in the list order, which all six
+// lists can share.
+void BM_Limit_SortedRewardRows(benchmark::State& state) {
+    std::vector<std::string_view> fields;
+    for (auto _ : state) {
+        const std::vector<std::string> lines = bench::readPlainLines(bench::deckCatalogueFile());
+        std::vector<std::pair<std::string, int>> rows;
+        rows.reserve(lines.size() + 1);
+        rows.emplace_back("", 0);
+        for (const std::string& line : lines) {
+            bench::splitFields(line, fields);
+            rows.emplace_back(fields[4], std::atoi(std::string(fields[0]).c_str()));
+        }
+        std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+            return platform::compareListText(a.first, b.first) < 0;
+        });
+        benchmark::DoNotOptimize(rows.data());
+    }
+}
+BENCHMARK(BM_Limit_SortedRewardRows)->Unit(benchmark::kMillisecond);
 
 // What the detail view must do: the catalogue read again (read, ROT13,
 // split), each card's line found by its id, and the list of the deck's rows,

@@ -19,18 +19,10 @@ constexpr int kMaxRows = 32767;
 
 class BenchListForm : public platform::GlobalForm<BenchListForm> {
   public:
-    BenchListForm() : GlobalForm("BenchListForm") {
-        sortedList.setSorted(true);
-        for (auto& combo : rewardCombos) combo.setSorted(true);
-    }
+    BenchListForm() : GlobalForm("BenchListForm") { sortedList.setSorted(true); }
 
     platform::ListBox sortedList{*this, "sortedList"};
     platform::ListBox plainList{*this, "plainList"};
-    // Six sorted combo boxes filled with every card name and its number, as the
-    // adventure editor's reward lists are.
-    platform::ComboBox rewardCombos[6] = {{*this, "rewardCombo", 0}, {*this, "rewardCombo", 1},
-                                          {*this, "rewardCombo", 2}, {*this, "rewardCombo", 3},
-                                          {*this, "rewardCombo", 4}, {*this, "rewardCombo", 5}};
 };
 
 std::size_t fillAndReadBack(platform::ListBox& list, const std::vector<std::string>& rows) {
@@ -81,27 +73,6 @@ void BM_ListBox_ReadBackOnly(benchmark::State& state) {
     list.clear();
 }
 BENCHMARK(BM_ListBox_ReadBackOnly)->Unit(benchmark::kMillisecond);
-
-void BM_RewardLists_SixSortedCombos(benchmark::State& state) {
-    const bench::FreshModel model;
-    auto& combos = BenchListForm::instance().rewardCombos;
-    const auto& rows = bench::listRows(kMaxRows);
-    for (auto _ : state) {
-        for (auto& combo : combos) combo.clear();
-        int number = 1000;
-        for (const std::string& row : rows) {
-            for (auto& combo : combos) {
-                combo.addItem(row);
-                combo.setItemData(combo.newIndex(), number);
-            }
-            ++number;
-        }
-        benchmark::DoNotOptimize(combos[5].listCount());
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * 6 * bench::totalBytes(rows)));
-    for (auto& combo : combos) combo.clear();
-}
-BENCHMARK(BM_RewardLists_SixSortedCombos)->Unit(benchmark::kMillisecond);
 
 void BM_Baseline_VectorFill(benchmark::State& state) {
     const auto& rows = bench::listRows(kMaxRows);

@@ -1,6 +1,7 @@
-// Start to a painted main window on an empty program folder, beside a plain
-// QMainWindow of the same size (a menu bar, an MDI area), each in a process
-// of its own, timed from the process's start until its window has painted.
+// Start to a painted main window on an empty program folder and on the
+// catalogue of 32,767 cards, beside a plain QMainWindow of the same size (a
+// menu bar, an MDI area), each in a process of its own, timed from the
+// process's start until its window has painted.
 
 #include "start_bench.h"
 
@@ -17,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "deck_inputs.h"
 #include "platform/filesystem.h"
 #include "qt/qt_front_end.h"
 #include "real_program.h"
@@ -112,6 +114,16 @@ void BM_Start_ProgramToPaintedWindow(benchmark::State& state) {
     timeStarts(state, kProgramMode, emptyFolder.path());
 }
 BENCHMARK(BM_Start_ProgramToPaintedWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same start on the catalogue of 32,767 cards, which the editor's reward
+// lists offer.
+void BM_Start_ProgramWithCatalogueToPaintedWindow(benchmark::State& state) {
+    bench::useDeckProgramFolder();
+    timeStarts(state, kProgramMode, platform::programFolder());
+}
+BENCHMARK(BM_Start_ProgramWithCatalogueToPaintedWindow)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_QtProgram_StartPlainMainWindow(benchmark::State& state) {
     timeStarts(state, kPlainMode, "");
