@@ -50,8 +50,10 @@ void BM_DeckWindow_HeadingClickName(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         deck.click(builder.lblueberschrifft[kNumberHeading]);
+        const std::string firstByNumber = builder.lstKartenliste.list(0);
         state.ResumeTiming();
         deck.click(builder.lblueberschrifft[kNameHeading]);
+        if (builder.lstKartenliste.list(0) == firstByNumber) state.SkipWithError("not sorted");
     }
     checkRows(state, deck, bench::kDeckCards);
 }
