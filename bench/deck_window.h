@@ -42,7 +42,7 @@ class DeckWindow {
     } folder_;
 
   public:
-    mutable RealProgram program;
+    RealProgram program;
 };
 
 }  // namespace bench

@@ -32,7 +32,7 @@ class RealProgram {
     RealProgram(const RealProgram&) = delete;
     RealProgram& operator=(const RealProgram&) = delete;
 
-    QtFrontEnd& frontEnd() { return *frontEnd_; }
+    QtFrontEnd& frontEnd() const { return *frontEnd_; }
     template <class W = QWidget>
     W* widget(const platform::Control& control) const {
         return qobject_cast<W*>(frontEnd_->widgetOf(control));
