@@ -42,19 +42,26 @@ void BM_DeckWindow_OpenFromMenu(benchmark::State& state) {
 }
 BENCHMARK(BM_DeckWindow_OpenFromMenu)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Clicks one control untimed, then the timed one, in turn, each until painted.
+void clickInTurn(benchmark::State& state, const bench::DeckWindow& deck,
+                 const platform::Control& untimed, const platform::Control& timed) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        deck.click(untimed);
+        state.ResumeTiming();
+        deck.click(timed);
+    }
+}
+
 // A click on the heading "Name": the catalogue sorted, the list rebuilt and
 // painted. Before each, untimed, a click on "Nummer" puts it back in number order.
 void BM_DeckWindow_HeadingClickName(benchmark::State& state) {
     bench::DeckWindow deck;
     frmDeckbuilder& builder = bench::DeckWindow::builder();
-    for (auto _ : state) {
-        state.PauseTiming();
-        deck.click(builder.lblueberschrifft[kNumberHeading]);
-        const std::string firstByNumber = builder.lstKartenliste.list(0);
-        state.ResumeTiming();
-        deck.click(builder.lblueberschrifft[kNameHeading]);
-        if (builder.lstKartenliste.list(0) == firstByNumber) state.SkipWithError("not sorted");
-    }
+    const std::string firstByNumber = builder.lstKartenliste.list(0);
+    clickInTurn(state, deck, builder.lblueberschrifft[kNumberHeading],
+                builder.lblueberschrifft[kNameHeading]);
+    if (builder.lstKartenliste.list(0) == firstByNumber) state.SkipWithError("not sorted");
     checkRows(state, deck, bench::kDeckCards);
 }
 BENCHMARK(BM_DeckWindow_HeadingClickName)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -63,12 +70,7 @@ BENCHMARK(BM_DeckWindow_HeadingClickName)->Unit(benchmark::kMillisecond)->UseRea
 void BM_DeckWindow_GroupSwitchToAlle(benchmark::State& state) {
     bench::DeckWindow deck;
     frmDeckbuilder& builder = bench::DeckWindow::builder();
-    for (auto _ : state) {
-        state.PauseTiming();
-        deck.click(builder.optKarten[kKreaturen]);
-        state.ResumeTiming();
-        deck.click(builder.optKarten[kAlle]);
-    }
+    clickInTurn(state, deck, builder.optKarten[kKreaturen], builder.optKarten[kAlle]);
     checkRows(state, deck, bench::kDeckCards);
 }
 BENCHMARK(BM_DeckWindow_GroupSwitchToAlle)->Unit(benchmark::kMillisecond)->UseRealTime();
