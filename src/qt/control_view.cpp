@@ -98,18 +98,16 @@ void ControlView::hold(Property property) {
     held_ |= bitOf(property);
 }
 
-bool ControlView::isHeld(Property property) const {
-    return (held_ & bitOf(property)) != 0;
-}
-
 // In the order of the properties: a text before its selection.
 void ControlView::catchUp() {
     if (held_ == 0 || !alive()) return;
     const std::uint32_t held = std::exchange(held_, 0);
-    catchingUp_ = true;
-    for (int bit = 0; bit < 32; ++bit)
-        if (held & (std::uint32_t{1} << bit)) apply(static_cast<Property>(bit), -1);
-    catchingUp_ = false;
+    const bool outer = std::exchange(catchingUp_, true);
+    for (int bit = 0; bit < 32; ++bit) {
+        const auto property = static_cast<Property>(bit);
+        if (held & bitOf(property)) apply(property, -1);
+    }
+    catchingUp_ = outer;
 }
 
 void ControlView::catchUpBeforeInput(QWidget* watched) {

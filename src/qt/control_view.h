@@ -63,7 +63,6 @@ class ControlView {
     bool heldBack() const;
     // Leaves a property for catchUp(), which applies it through apply().
     void hold(platform::Property property);
-    bool isHeld(platform::Property property) const;
     // The user's keys, clicks and the focus reaching `watched` find the
     // widget in line with the model: what waited is done first.
     void catchUpBeforeInput(QWidget* watched);

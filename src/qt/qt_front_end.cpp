@@ -173,7 +173,8 @@ void QtFrontEnd::formShown(Form& form) {
         GuardScope activation(activationGuard_);
         view->show();
     }
-    if (paintingHeld_) holdPainting(view->window()->window());
+    if (QWidget* window = view->window(); window != nullptr && paintingHeld_)
+        holdPainting(window->window());
     giveFocusToModel();
 }
 
