@@ -179,8 +179,10 @@ class ListBoxView final : public ListControlView {
                         selectListIndex();
                     else
                         applyListIndex();
-                } else if (!listIndexWaits_ && (rows_->pending() || !showsListIndex())) {
-                    // As the first change of the row would, the row comes anew.
+                } else if (!listIndexWaits_ && (!rows_ || rows_->pending() || !showsListIndex())) {
+                    // Once the list would have selected another row, it selects
+                    // the model's row anew when it catches up and scrolls to it,
+                    // also when the row has changed back meanwhile.
                     listIndexWaits_ = true;
                     hold(property);
                 }

@@ -41,8 +41,8 @@ class TextBoxView final : public ControlView {
             buildMultiLine(parent);
         else
             buildSingleLine(parent);
-        QWidget* clickArea = line_ ? static_cast<QWidget*>(line_) : plain_->viewport();
-        auto* clicks = new ClickFilter(clickArea);
+        auto* clicks = new ClickFilter(line_ ? static_cast<QWidget*>(line_)
+                                             : static_cast<QWidget*>(plain_->viewport()));
         clicks->onClick = [this] { fromUser([this] { box_.userClick(); }); };
         catchUpBeforeInput(widget());
         if (plain_) catchUpBeforeInput(plain_->viewport());
@@ -199,10 +199,11 @@ class TextBoxView final : public ControlView {
     }
 
     // While the window's painting is held back, a new text waits: laying it out
-    // at every change would cost far more than the change. What the widget
-    // does when the text comes is what it would have done at the first change
-    // to a text it does not show, so a text that changes and changes back
-    // comes anew all the same.
+    // at every change costs far more than the change. Once a change would have
+    // given the widget a text it does not show, the widget takes the model's
+    // text when the window paints or the user's input reaches it, anew also
+    // when the text has changed back meanwhile: the caret, the scroll position
+    // and the undo steps start afresh, as at every change before.
     void holdText() {
         if (textWaits_ || shownText() == modelText()) return;
         textWaits_ = true;
