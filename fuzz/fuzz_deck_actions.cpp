@@ -11,8 +11,8 @@
 //    stable sort by the stored text of that heading's field;
 //  - after every edit the deck list holds the row of each entry of its group,
 //    in list order, and the counts beside the options count the entries of
-//    their groups; a click on the option already chosen, which rebuilds the
-//    list, changes neither rows, counts nor strength; a heading click
+//    their groups; another option and the chosen one again, which build the
+//    list afresh, change neither rows, counts nor strength; a heading click
 //    leaves them as they were;
 //  - a deck saved and loaded again has the same cards, one leader, the first
 //    leader it had, and its header values without blanks at their ends;
@@ -331,8 +331,10 @@ class Session {
         check(shown.counts == deckCounts(model_), "the counts count the entries of their groups");
         check(model_.deck.empty() == (shown.strength == "0"),
               "the strength shows 0 exactly for the empty deck");
+        // Another group and back: the list is built afresh.
+        harness::click(deck_.optDeck[(model_.deckGroup + 1) % kKartengruppen]);
         harness::click(deck_.optDeck[model_.deckGroup]);
-        check(deckListState() == shown, "a rebuild of the deck list shows the same");
+        check(deckListState() == shown, "the deck list built afresh shows the same");
         lastDeckList_ = shown;
     }
     void checkViewList() {

@@ -279,3 +279,16 @@ TEST_F(DeckEditing, EachCountLabelCountsTheTypesOfItsGroup) {
         EXPECT_EQ(counts(), expected);
     }
 }
+
+// Rows that the list order takes for equal (ids that differ only in case)
+// stand in deck order, after an edit as after choosing the group again.
+TEST_F(DeckEditing, RowsEqualInListOrderStandInDeckOrderAfterARemoval) {
+    setDeck({"9a99;\t", "9A99;\t", "9a99;\t"});
+    EXPECT_EQ(deckRows(), (Rows{"9a99;\t", "9A99;\t", "9a99;\t"}));
+    select(deck.lstDeck, 2);
+    click(deck.Command1);  // the first entry of the card goes
+    EXPECT_EQ(deckRows(), (Rows{"9A99;\t", "9a99;\t"}));
+    click(deck.optDeck[3]);
+    click(deck.optDeck[0]);
+    EXPECT_EQ(deckRows(), (Rows{"9A99;\t", "9a99;\t"}));
+}
