@@ -106,6 +106,40 @@ TEST(CatalogueLines, ChangedAndAddedLinesAreDecodedAgain) {
     expectDecodedAfresh(lines);
 }
 
+// The sort compares the first eight bytes of two keys at once and the rest
+// only when those are equal: it orders as comparing the whole keys does.
+TEST(ColumnSortKeys, KeysOrderAsTheirWholeBytes) {
+    // Shared beginnings of eight bytes and more, bytes above 127 early and
+    // late, NUL bytes, an empty key.
+    const std::vector<std::string> keys = {"Schattendrache",
+                                           "Schattengeist",
+                                           "Schatten",
+                                           "Schatte",
+                                           "",
+                                           "\xE4rger",
+                                           "zorn",
+                                           "D\xFCster",
+                                           "E",
+                                           std::string("A\0", 2),
+                                           "A",
+                                           std::string("A\0B", 3),
+                                           "AAAAAAAAB",
+                                           "AAAAAAAAA",
+                                           "\xFF",
+                                           "\x7F",
+                                           "Schattendrache",
+                                           " Schatten"};
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        lines.push_back(std::to_string(1000 + i) + "\t" + keys[i] + "\tx");
+    std::vector<std::string> expected = lines;
+    std::stable_sort(expected.begin(), expected.end(), [](const auto& a, const auto& b) {
+        return cardField(a, 1) < cardField(b, 1);
+    });
+    sortCardLines(lines, 1);
+    EXPECT_EQ(lines, expected);
+}
+
 class CatalogueRows : public DeckTest {
   protected:
     // Clicks each group option and compares the list with the rows decoded afresh.
