@@ -55,7 +55,7 @@ class CatalogueLines {
     // type; nothing when the list cannot decode the line.
     struct ListRow {
         int16_t Kartentyp;
-        std::string_view Zeile;  // valid until the lines change
+        std::string_view Zeile;  // valid until a line is changed or added
     };
     std::optional<ListRow> listRow(std::size_t line) const;
 
