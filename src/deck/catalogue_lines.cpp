@@ -17,11 +17,11 @@ CatalogueLines& CatalogueLines::operator=(std::vector<std::string> lines) {
 }
 
 std::vector<CatalogueFailure> CatalogueLines::readFolder(std::string_view folder) {
-    CatalogueLines read;
+    // The lines read before go first: the new ones take their room.
+    *this = CatalogueLines();
     std::vector<CatalogueFailure> unreadable =
-        readCatalogue(folder, [&read](std::string line) { read.push_back(std::move(line)); });
-    read.rows_.shrink_to_fit();
-    *this = std::move(read);
+        readCatalogue(folder, [this](std::string line) { push_back(std::move(line)); });
+    rows_.shrink_to_fit();
     return unreadable;
 }
 
