@@ -5,39 +5,85 @@
 #include "common/sorted_rows.h"
 #include "deck/deck_entries.h"
 #include "deck/deck_list.h"
-#include "deck/deck_strength.h"
 #include "deck/frmDeckbuilder.h"
 #include "deck/group_options.h"
 #include "gamedata/card_line.h"
+#include "platform/collation.h"
 #include "platform/text.h"
 
 using namespace platform;
 
-void frmDeckbuilder::subFuelleDeckliste(int intFilter) {
-    const int group = checkedGroup(optDeck, intFilter);
-    Label* counts[kKartengruppen] = {&Label25, &Label26, &Label27, &Label28,
-                                     &Label29, &Label30, &Label31};
-    if (isEmptyDeck(arrDeck)) {
-        lstDeck.clear();
-        for (Label* count : counts) count->setCaption("0");
-        lblDeckstaerke.setCaption("0");
-        return;
+namespace {
+
+// A leader change that rewrites more rows than this rebuilds the list.
+constexpr std::size_t kMostRewrittenRows = 16;
+
+// Removes a row of exactly this text, the one at `preferred` when it is one;
+// false when there is none.
+bool removeRowOf(ItemList& rows, const std::string& text, int preferred = -1) {
+    const ItemList& shown = rows;
+    int at = preferred;
+    if (at < 0 || at >= shown.count() || shown.row(at).text != text)
+        at = shown.findFirst([&text](const ListRow& row) { return row.text == text; });
+    if (at < 0) return false;
+    rows.removeAt(at);
+    return true;
+}
+
+// Inserts the row after every row that compares equal to it. That is its
+// place in a list rebuilt in deck order unless one of those rows differs from
+// it: then only the order of their entries could tell, and it answers false.
+bool insertAmongEqualRows(ItemList& rows, std::string text) {
+    const int at = rows.insertSorted(std::move(text));
+    const ItemList& shown = rows;
+    const std::string& inserted = shown.row(at).text;
+    for (int before = at - 1; before >= 0; --before) {
+        const std::string& other = shown.row(before).text;
+        if (compareListText(other, inserted) != 0) return true;
+        if (other != inserted) return false;
     }
-    const std::vector<int> cardLines = entryCardLines(arrKarten, arrDeck);
-    std::vector<ListRow> rows;
-    for (std::string& row : deckRows(arrKarten, arrDeck, cardLines, static_cast<int16_t>(group)))
-        rows.push_back({std::move(row)});
-    sortInListOrder(rows);
-    lstDeck.setRows(std::move(rows));
-    const GroupCounts perGroup = deckCounts(arrKarten, arrDeck, cardLines);
+    return true;
+}
+
+}  // namespace
+
+void frmDeckbuilder::subFuelleDeckliste(int intFilter) {
+    const int16_t group = deckGroup(intFilter);
+    shownDeck_.make(arrKarten, arrDeck);
+    lstDeck.setRows(shownDeck_.rows(arrKarten, group));
+    showDeckCounts(group);
+}
+
+void frmDeckbuilder::showDeckCounts(int16_t group) {
+    Label* const counts[kKartengruppen] = {&Label25, &Label26, &Label27, &Label28,
+                                           &Label29, &Label30, &Label31};
+    const GroupCounts perGroup = shownDeck_.counts();
     for (std::size_t i = 0; i < perGroup.size(); ++i)
         counts[i]->setCaption(cstr(static_cast<long long>(perGroup[i])));
-    lblDeckstaerke.setCaption(cstr(static_cast<long long>(deckStrength(arrKarten, cardLines))));
+    lblDeckstaerke.setCaption(cstr(static_cast<long long>(shownDeck_.strength())));
+    shownDeck_.shownAs(group, lstDeck.rows().revision());
+}
+
+int16_t frmDeckbuilder::deckGroup(int intFilter) const {
+    return static_cast<int16_t>(checkedGroup(optDeck, intFilter));
+}
+
+bool frmDeckbuilder::deckListShowsDeck(int16_t group) const {
+    return shownDeck_.stillShown(arrDeck, group, lstDeck.rows().revision());
+}
+
+bool frmDeckbuilder::editDeckList(int16_t group, const std::function<bool(ItemList&)>& edit) {
+    bool edited = false;
+    lstDeck.editRows([&](ItemList& rows) { edited = edit(rows); });
+    if (!edited) return false;
+    showDeckCounts(group);
+    return true;
 }
 
 int16_t frmDeckbuilder::fctDeckstaerke() const {
-    if (isEmptyDeck(arrDeck)) return 0;
-    return deckStrength(arrKarten, entryCardLines(arrKarten, arrDeck));
+    ShownDeck deck;
+    deck.make(arrKarten, arrDeck);
+    return deck.strength();
 }
 
 std::optional<int16_t> frmDeckbuilder::fctReturnArrayKategorie(std::string_view strNummer) const {
@@ -48,7 +94,11 @@ std::optional<int16_t> frmDeckbuilder::fctReturnArrayMaxAnzahl(std::string_view 
     return cardMaxCount(cardLineOrFirst(strNummer.substr(0, 4)));
 }
 
+// A click on the option already shown would list the same rows again: it
+// only takes the selection away, as a rebuild does.
 void frmDeckbuilder::optDeck_Click(int Index) {
+    const int16_t group = deckGroup(Index);
+    if (deckListShowsDeck(group) && editDeckList(group, [](ItemList&) { return true; })) return;
     subFuelleDeckliste(Index);
 }
 
@@ -60,9 +110,27 @@ void frmDeckbuilder::Command2_Click() {
         msgBox(mostDeckEntriesText() + " Die Karte wurde nicht aufgenommen.");
         return;
     }
-    const std::string& line = cardLineOrFirst(left(lstKartenliste.list(row), 4));
+    const std::string id = left(lstKartenliste.list(row), 4);
+    const int found = fctFindeKarte(id);
+    const std::string& line = arrKarten[found < 0 ? 0 : static_cast<std::size_t>(found)];
+    const int16_t group = deckGroup(0);
+    const bool listed = deckListShowsDeck(group);
     addEntry(arrDeck,
              plainEntry(cardField(line, card_field::Nummer), cardField(line, card_field::Name)));
+    if (listed) {
+        // The entry's card is the line found, unless the entry's id reads otherwise.
+        const std::string entryId(cardId(arrDeck.back()));
+        shownDeck_.add(arrKarten, arrDeck.back(),
+                       found >= 0 && entryId == id ? found : fctFindeKarte(entryId));
+        const std::size_t added = shownDeck_.size() - 1;
+        // The new entry is the deck's last: its row follows the rows equal to it.
+        if (editDeckList(group, [&](ItemList& rows) {
+                if (shownDeck_.listedIn(added, group))
+                    rows.insertSorted(shownDeck_.row(arrKarten, added));
+                return true;
+            }))
+            return;
+    }
     subFuelleDeckliste(0);
 }
 
@@ -79,8 +147,19 @@ void frmDeckbuilder::Command1_Click() {
     const std::string id = left(shown, 4);
     std::optional<std::size_t> entry = firstEntryOf(arrDeck, id, isLeader(shown));
     if (!entry) entry = firstEntryOf(arrDeck, id);
-    if (entry) subEntferneDeckEintrag(static_cast<int>(*entry));
-    lstDeck.removeItem(row);
+    const int16_t group = deckGroup(0);
+    const bool listed = deckListShowsDeck(group);
+    std::optional<std::string> removedRow;
+    if (entry) {
+        if (listed && shownDeck_.listedIn(*entry, group))
+            removedRow = shownDeck_.row(arrKarten, *entry);
+        subEntferneDeckEintrag(static_cast<int>(*entry));
+        shownDeck_.remove(*entry);
+    }
+    if (listed && editDeckList(group, [&](ItemList& rows) {
+            return !removedRow || removeRowOf(rows, *removedRow, row);
+        }))
+        return;
     subFuelleDeckliste(0);
 }
 
@@ -114,8 +193,30 @@ void frmDeckbuilder::cmdAnfuehrer_Click() {
         msgBox("Fehler: Karte nicht gefunden.");
         return;
     }
+    const int16_t group = deckGroup(0);
+    const bool listed = deckListShowsDeck(group);
     if (!makeLeader(arrDeck, *entry)) return;
-    subFuelleDeckliste(0);
+    if (!listed || !rewriteLeaderRows(group)) subFuelleDeckliste(0);
+}
+
+// The entries whose leader mark changed show the other mark in their rows.
+bool frmDeckbuilder::rewriteLeaderRows(int16_t group) {
+    const std::vector<std::size_t> changed = shownDeck_.leaderMarksChanged(arrDeck);
+    if (changed.size() > kMostRewrittenRows) return false;
+    std::vector<std::string> removed, inserted;
+    for (const std::size_t index : changed) {
+        const bool listed = shownDeck_.listedIn(index, group);
+        if (listed) removed.push_back(shownDeck_.row(arrKarten, index));
+        shownDeck_.setLeader(index, isLeader(arrDeck[index]));
+        if (listed) inserted.push_back(shownDeck_.row(arrKarten, index));
+    }
+    return editDeckList(group, [&](ItemList& rows) {
+        for (const std::string& row : removed)
+            if (!removeRowOf(rows, row)) return false;
+        for (std::string& row : inserted)
+            if (!insertAmongEqualRows(rows, std::move(row))) return false;
+        return true;
+    });
 }
 
 void frmDeckbuilder::cmdNeu_Click() {

@@ -44,11 +44,8 @@ double cardWeight(std::string_view cardLine) {
     return row->weights[static_cast<std::size_t>(*maxCount - 1)];
 }
 
-int16_t deckStrength(const std::vector<std::string>& catalogue, const std::vector<int>& cardLines) {
-    if (cardLines.empty()) return 0;
-    double sum = 0;
-    for (const int line : cardLines)
-        sum += cardWeight(catalogue[line < 0 ? 0 : static_cast<std::size_t>(line)]);
-    const double average = sum / static_cast<double>(cardLines.size());
+int16_t strengthOfSum(double sum, std::size_t entries) {
+    if (entries == 0) return 0;
+    const double average = sum / static_cast<double>(entries);
     return static_cast<int16_t>(std::floor(100.0 / 12.0 * average) * 3);
 }

@@ -6,18 +6,15 @@
 // arithmetic is in doubles, summed in deck order, and gives the figures the
 // program has always shown (7.5 average: 62.50000000000001, so 186).
 
+#include <cstddef>
 #include <cstdint>
-#include <string>
 #include <string_view>
-#include <vector>
-
-#include "deck/deck_entries.h"
 
 // The weight of a card line; 1.0 for a type or a maximum outside the table,
 // or a field that is no 16-bit number.
 double cardWeight(std::string_view cardLine);
 
-// The strength of a deck; 0 for the empty deck. Each entry is weighed by its card
-// line (cardLines as entryCardLines gives them); an entry whose card is not
-// in the catalogue by the catalogue's first line.
-int16_t deckStrength(const std::vector<std::string>& catalogue, const std::vector<int>& cardLines);
+// The strength of a deck whose entries' weights, added in deck order, give
+// `sum`; 0 for the empty deck. An entry whose card is not in the catalogue
+// weighs as the catalogue's first line.
+int16_t strengthOfSum(double sum, std::size_t entries);

@@ -25,6 +25,7 @@ void frmDeckbuilder::subLeseKartenliste() {
     const std::vector<CatalogueFailure> unreadable =
         arrKarten.readFolder(catalogueFolder(programFolder()));
     if (arrKarten.empty()) arrKarten.emplace_back();
+    shownDeck_.forget();
     subFuelleKartenliste(0);
     reportUnreadableCatalogueFiles(unreadable);
 }
@@ -54,6 +55,7 @@ void frmDeckbuilder::lblueberschrifft_Click(int Index) {
 }
 
 void frmDeckbuilder::subSortiereKartenliste(int intFeld) {
+    shownDeck_.forget();
     sortCardList(*this, arrKarten, intFeld,
                  [this] { subFuelleKartenliste(checkedGroup(optKarten, 0)); });
 }

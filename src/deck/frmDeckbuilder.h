@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 
 #include "deck/card_panel.h"
 #include "deck/catalogue_lines.h"
+#include "deck/deck_list.h"
 #include "platform/forms/application.h"
 #include "platform/forms/common_dialog.h"
 #include "platform/forms/control_array.h"
@@ -41,7 +43,10 @@ class frmDeckbuilder : public platform::GlobalForm<frmDeckbuilder> {
 
     // --- the deck ---
     // Rebuilds the deck list for the group whose option is on (intFilter only
-    // when none is), the counts beside the options and the strength.
+    // when none is), the counts beside the options and the strength. Call it
+    // after changing arrKarten or arrDeck by hand: the deck's commands change
+    // only the rows of the entries they change, and take the catalogue to be
+    // as the window read or sorted it.
     void subFuelleDeckliste(int intFilter);
     // The strength of the deck: 24 to 300, 0 for the empty deck.
     int16_t fctDeckstaerke() const;
@@ -140,6 +145,24 @@ class frmDeckbuilder : public platform::GlobalForm<frmDeckbuilder> {
     const std::string& cardLineOrFirst(std::string_view id) const;
 
     void subEntferneDeckEintrag(int intIndex);
+    // The deck list's group: the one whose option is on, intFilter when none is.
+    int16_t deckGroup(int intFilter) const;
+    // Whether the deck list, counts and strength show arrDeck as a rebuild
+    // for the group would.
+    bool deckListShowsDeck(int16_t group) const;
+    // Shows the counts and the strength of shownDeck_, and notes that the
+    // deck list shows it for the group.
+    void showDeckCounts(int16_t group);
+    // Changes the deck list's rows in place and shows the counts and the
+    // strength of shownDeck_ for the group; false when the edit cannot tell
+    // the rows' order (the list must then be rebuilt).
+    bool editDeckList(int16_t group, const std::function<bool(platform::ItemList&)>& edit);
+    // After a leader change: the rows of the entries whose mark changed
+    // rewritten; false when the list must be rebuilt.
+    bool rewriteLeaderRows(int16_t group);
+
+    // What the deck list shows, entry by entry.
+    ShownDeck shownDeck_;
     // Reads the deck file that CommonDialog2 names into the header fields and
     // the deck. A file that is no deck, or cannot be read, changes nothing.
     void subLadeDeck();

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "platform/encoding.h"
 #include "sample_forms.h"
 #include "support/harness.h"
@@ -125,4 +127,50 @@ TEST_F(ListControls, UserPickFiresClickAlsoOnTheSelectedRow) {
     select(form.lstPlain, 0);
     select(form.lstPlain, 0);
     EXPECT_EQ(std::count(handlerLog.begin(), handlerLog.end(), "lstPlain_Click"), 2);
+}
+
+// Editing a few rows in place leaves a list as handing over all the edited rows
+// does: nothing selected, NewIndex on the last row, a combo box's text gone,
+// no Click; an emptied list as well.
+TEST_F(ListControls, RowsEditedInPlaceLeaveTheListAsSetRowsDoes) {
+    const struct {
+        const char* what;
+        std::vector<ItemList::Row> handed;
+        std::function<void(ItemList&)> edit;
+    } cases[] = {
+        {"one row replaced",
+         {{"a"}, {"b"}, {"e"}},
+         [](ItemList& rows) {
+             rows.removeAt(1);
+             rows.insertSorted("b");
+         }},
+        {"every row removed", {}, [](ItemList& rows) { rows.clear(); }},
+        {"nothing changed", {{"a"}, {"c"}, {"e"}}, [](ItemList&) {}},
+    };
+    for (ListControl* list :
+         {static_cast<ListControl*>(&form.lstSorted), static_cast<ListControl*>(&form.cboEdit)}) {
+        const auto fill = [list] {
+            list->clear();
+            for (const char* row : {"a", "c", "e"}) list->addItem(row);
+            list->setListIndex(1);
+            handlerLog.clear();
+        };
+        const auto state = [this, list] {
+            std::vector<std::string> shown = rows(*list);
+            shown.push_back("selected " + std::to_string(list->listIndex()));
+            shown.push_back("new index " + std::to_string(list->newIndex()));
+            if (list == &form.cboEdit) shown.push_back("text " + form.cboEdit.text());
+            shown.insert(shown.end(), handlerLog.begin(), handlerLog.end());
+            return shown;
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(list->name() + ": " + c.what);
+            fill();
+            list->setRows(c.handed);
+            const std::vector<std::string> handed = state();
+            fill();
+            list->editRows(c.edit);
+            EXPECT_EQ(state(), handed);
+        }
+    }
 }

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
+#include <functional>
 
 #include "deck/frmDeckDetailInfo.h"
 #include "deck/frmDeckbuilder.h"
@@ -325,6 +326,39 @@ TEST_F(DeckBuilderTest, BuildADeckByDoubleClicksSaveItAndLoadItAgain) {
     EXPECT_EQ(figures(), built);
     EXPECT_EQ(widget<QLineEdit>(deck.txtName)->text(), "Quellhüter");
     EXPECT_EQ(messages.shown().size(), 1u);
+}
+
+// Adding, removing, the leader and a click on the option already checked
+// change the deck list's rows in place: the widget shows the model's rows and
+// no selected row afterwards, as after a rebuild of the list.
+TEST_F(DeckBuilderTest, ADeckEditLeavesTheDeckListWithoutASelectedRow) {
+    ASSERT_NO_FATAL_FAILURE(openFromTheMenu());
+    for (const char* id : {"1024", "1001", "1007"}) doubleClickCard(list(), id);
+    const struct {
+        const char* selected;  // the deck row clicked first
+        std::function<void()> edit;
+    } edits[] = {
+        {"1007", [&] { doubleClickCard(list(), "1024"); }},
+        {"1024", [&] { userinput::click(widget(deck.Command1)); }},
+        {"1001", [&] { userinput::click(widget(deck.cmdAnfuehrer)); }},
+        {"1007", [&] { userinput::click(widget(deck.optDeck[0])); }},
+    };
+    for (const auto& [selected, edit] : edits) {
+        clickCard(deckList(), selected);
+        ASSERT_TRUE(deckList()->selectionModel()->hasSelection());
+        edit();
+        userinput::settle();
+        std::vector<std::string> modelRows;
+        for (int row = 0; row < deck.lstDeck.listCount(); ++row)
+            modelRows.push_back(deck.lstDeck.list(row));
+        EXPECT_EQ(deckRows(), modelRows);
+        EXPECT_EQ(deck.lstDeck.listIndex(), -1);
+        EXPECT_FALSE(deckList()->selectionModel()->hasSelection());
+    }
+    EXPECT_EQ(deckRows(),
+              (std::vector<std::string>{"1001A;\tYsolde von Quelmark", "1007;\tHeilende Quelle",
+                                        "1024;\tSturmfalke"}));
+    EXPECT_TRUE(messages.shown().empty());
 }
 
 // A deck holds at most 32,767 entries: every count of the deck windows shows

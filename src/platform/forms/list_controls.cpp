@@ -76,6 +76,16 @@ void ListControl::setRows(std::vector<ItemList::Row> rows) {
     notify(Property::ItemInserted, newIndex_);
 }
 
+void ListControl::editRows(const std::function<void(ItemList&)>& edit) {
+    touch();
+    edit(items_);
+    listIndex_ = -1;
+    newIndex_ = items_.count() - 1;
+    notify(Property::ItemsCleared);
+    listCleared();
+    if (newIndex_ >= 0) notify(Property::ItemInserted, newIndex_);
+}
+
 int ListControl::newIndex() const {
     touch();
     return newIndex_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,11 @@ class ListControl : public Control {
     // would, without sorting: the rows must already stand in the list's order.
     // Fires nothing; nothing is selected afterwards.
     void setRows(std::vector<ItemList::Row> rows);
+    // Changes a few rows in place and leaves the list as setRows with the
+    // changed rows would: nothing selected, NewIndex on the last row, the same
+    // notifications. The edit must keep the rows in the list's order. Fires
+    // nothing.
+    void editRows(const std::function<void(ItemList&)>& edit);
     int newIndex() const;
 
     int32_t itemData(int index) const;  // error 381 outside the list
