@@ -1,6 +1,5 @@
 // The deck in the deck builder: its list with counts and strength, adding and
 // removing cards, the leader, a new deck.
-#include <algorithm>
 
 #include "common/sorted_rows.h"
 #include "deck/deck_entries.h"

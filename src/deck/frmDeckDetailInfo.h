@@ -1,11 +1,14 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 #include "deck/card_panel.h"
+#include "deck/kind_statistic.h"
 #include "platform/forms/application.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/controls.h"
@@ -63,13 +66,38 @@ class frmDeckDetailInfo : public platform::GlobalForm<frmDeckDetailInfo> {
     // columns: in the deck list's order, or once a column sort has run, in the
     // order of the sorted lines with each card's copies together.
     void subFuelleDetailliste(int intFilter);
+    // The card ids that the rows of the deck builder's deck list begin with,
+    // once for each run of equal ids (the copies of a card stand together in
+    // the list), and the run of each row: views into the rows, read while
+    // they stay as they are. No rows while the deck builder is not loaded.
+    struct IdRuns {
+        std::vector<std::string_view> ids;
+        std::vector<std::size_t> runOfRow;
+    };
+    static IdRuns deckListIds();
+    // subFuelleDetailliste for the ids read already, with the index of the
+    // stored line of each run's id (-1 for none) and the rows made of stored
+    // lines so far (the others are made here).
+    void listDeckRows(int intFilter, const IdRuns& runs, const std::vector<int>& runLines,
+                      std::vector<std::optional<std::string>>& rowOfLine);
     // Sorts arrDeckKarten by a card-line field and lists it for the checked group.
     void subSortiereDeckKarten(int intFeld);
     // The count of each kind among the stored lines.
     void subZeigeStatistik();
 
-    // The card ids that the deck list's rows begin with, as read when the view loaded.
-    std::unordered_set<std::string> deckIds_;
+    // The card ids that the deck list's rows begin with, as read when the view
+    // loaded, with the index of each one's first stored line in the order of
+    // reading (-1 for none). Looked up by any text without a copy of it.
+    struct IdHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view id) const {
+            return std::hash<std::string_view>{}(id);
+        }
+    };
+    using DeckIds = std::unordered_map<std::string, int, IdHash, std::equal_to<>>;
+    DeckIds deckIds_;
+    // The kinds of the stored lines, counted when they were read.
+    KindCounts kindCounts_{};
     // Whether a column sort has ordered the list since the view loaded.
     bool bolSortiert_ = false;
 };

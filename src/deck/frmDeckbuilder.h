@@ -161,9 +161,10 @@ class frmDeckbuilder : public platform::GlobalForm<frmDeckbuilder> {
     // rewritten; false when the list must be rebuilt.
     bool rewriteLeaderRows(int16_t group);
 
-    // What the deck list shows, entry by entry.
-    ShownDeck shownDeck_;
     // Reads the deck file that CommonDialog2 names into the header fields and
     // the deck. A file that is no deck, or cannot be read, changes nothing.
     void subLadeDeck();
+
+    // What the deck list shows, entry by entry.
+    ShownDeck shownDeck_;
 };

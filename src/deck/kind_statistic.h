@@ -4,13 +4,12 @@
 // (field 5 of a card line, codes 0 to 20).
 
 #include <array>
-#include <string>
-#include <vector>
+#include <string_view>
 
 inline constexpr int kKindCodes = 21;
 using KindCounts = std::array<int, kKindCodes>;
 
-// For each kind code 0 to 20, the number of lines whose field 5, taken as a
-// number and rounded down, is that code. A line whose field 5 is missing, no
-// number or outside 0 to 20 is not counted.
-KindCounts kindCounts(const std::vector<std::string>& lines);
+// Counts the line under its kind code: field 5 taken as a number and rounded
+// down. A line whose field 5 is missing, no number or outside 0 to 20 is not
+// counted.
+void countKind(KindCounts& counts, std::string_view line);

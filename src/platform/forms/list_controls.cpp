@@ -78,12 +78,18 @@ void ListControl::setRows(std::vector<ItemList::Row> rows) {
 
 void ListControl::editRows(const std::function<void(ItemList&)>& edit) {
     touch();
+    const std::uint64_t before = items_.revision();
     edit(items_);
+    const bool wasSelected = listIndex_ >= 0;
     listIndex_ = -1;
     newIndex_ = items_.count() - 1;
-    notify(Property::ItemsCleared);
     listCleared();
-    if (newIndex_ >= 0) notify(Property::ItemInserted, newIndex_);
+    if (items_.revision() != before) {
+        notify(Property::ItemsCleared);
+        if (newIndex_ >= 0) notify(Property::ItemInserted, newIndex_);
+    } else if (wasSelected) {
+        notify(Property::ListIndex);
+    }
 }
 
 int ListControl::newIndex() const {

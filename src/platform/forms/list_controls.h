@@ -35,9 +35,9 @@ class ListControl : public Control {
     // Fires nothing; nothing is selected afterwards.
     void setRows(std::vector<ItemList::Row> rows);
     // Changes a few rows in place and leaves the list as setRows with the
-    // changed rows would: nothing selected, NewIndex on the last row, the same
-    // notifications. The edit must keep the rows in the list's order. Fires
-    // nothing.
+    // changed rows would: nothing selected, NewIndex on the last row. The edit
+    // must keep the rows in the list's order. Fires nothing; tells the front
+    // end only what changed (rows left as they were are not shown again).
     void editRows(const std::function<void(ItemList&)>& edit);
     int newIndex() const;
 
