@@ -49,7 +49,10 @@ bool insertAmongEqualRows(ItemList& rows, std::string text) {
 void frmDeckbuilder::subFuelleDeckliste(int intFilter) {
     const int16_t group = deckGroup(intFilter);
     shownDeck_.make(arrKarten, arrDeck);
-    lstDeck.setRows(shownDeck_.rows(arrKarten, group));
+    std::vector<ListRow> rows;
+    for (std::string& row : shownDeck_.rows(arrKarten, group)) rows.push_back({std::move(row)});
+    sortInListOrder(rows);
+    lstDeck.setRows(std::move(rows));
     showDeckCounts(group);
 }
 

@@ -111,12 +111,11 @@ bool ShownDeck::listedIn(std::size_t index, int16_t group) const {
     return card.line >= 0 && card.rowType && fctKarteInGruppe(group, *card.rowType);
 }
 
-std::vector<ListRow> ShownDeck::rows(const std::vector<std::string>& catalogue,
-                                     int16_t group) const {
-    std::vector<ListRow> listed;
+std::vector<std::string> ShownDeck::rows(const std::vector<std::string>& catalogue,
+                                         int16_t group) const {
+    std::vector<std::string> listed;
     for (std::size_t i = 0; i < entries_.size(); ++i)
-        if (listedIn(i, group)) listed.push_back({row(catalogue, i)});
-    sortInListOrder(listed);
+        if (listedIn(i, group)) listed.push_back(row(catalogue, i));
     return listed;
 }
 

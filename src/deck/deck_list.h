@@ -17,7 +17,6 @@
 #include <string_view>
 #include <vector>
 
-#include "common/sorted_rows.h"
 #include "deck/card_groups.h"
 #include "deck/deck_entries.h"
 
@@ -49,9 +48,8 @@ class ShownDeck {
     // Whether the entry's row is listed in the group: every entry in group 0;
     // otherwise its card type (field 1) rounded to a whole number decides.
     bool listedIn(std::size_t index, int16_t group) const;
-    // The rows listed in the group, in list order (rows that compare equal in
-    // deck order).
-    std::vector<ListRow> rows(const std::vector<std::string>& catalogue, int16_t group) const;
+    // The rows listed in the group, in deck order.
+    std::vector<std::string> rows(const std::vector<std::string>& catalogue, int16_t group) const;
     GroupCounts counts() const;
     // The deck strength (deck_strength.h) of the entries, summed in deck order.
     int16_t strength() const;
