@@ -1,7 +1,8 @@
 // The deck in the deck builder's model with a catalogue of 32,767 cards and a
-// deck of 60 entries: adding, removing and making the leader, each with the
-// deck list's rebuild, counts and strength; and saving the deck file. Beside
-// them one walk over the catalogue's lines and the same bytes written to disk.
+// deck of 60 entries: adding, removing and making the leader, each changing
+// the deck list's rows of the entry, the counts and the strength, also with a
+// deck of 5,000 entries; and saving the deck file. Beside them one walk over
+// the catalogue's lines and the same bytes written to disk.
 
 #include <benchmark/benchmark.h>
 
@@ -27,14 +28,17 @@
 namespace {
 
 constexpr int kDeckEntries = 60;
+constexpr int kLargeDeck = 5000;
 constexpr int kAddedRow = 20000;  // the catalogue row that is added
 
-// The deck builder with a deck of 60 entries spread over the catalogue
-// loaded through "&Laden": a hero as its leader, every other entry a card
-// from further down. "&Speichern" saves to messung.dec beside it.
+// The deck builder with a deck spread over the catalogue loaded through
+// "&Laden": a hero as its leader, every other entry a card from further down,
+// one copy each in a deck of 60, four in larger decks. "&Speichern" saves to
+// messung.dec beside it.
 struct DeckOf60 {
-    DeckOf60() : deck(frmDeckbuilder::instance()) {
-        dialog.path = bench::writeDeckFile("geladen.dec", bench::deckFileOf(kDeckEntries, 1));
+    explicit DeckOf60(int entries = kDeckEntries) : deck(frmDeckbuilder::instance()) {
+        dialog.path = bench::writeDeckFile(
+            "geladen.dec", bench::deckFileOf(entries, entries == kDeckEntries ? 1 : 4));
         platform::Application::get().setFileDialogHost(&dialog);
         platform::Application::get().setMessageBoxHost(&messages);
         deck.load();
@@ -63,55 +67,84 @@ void BM_Baseline_WalkCatalogueOnce(benchmark::State& state) {
 }
 BENCHMARK(BM_Baseline_WalkCatalogueOnce)->Unit(benchmark::kMillisecond);
 
-// Times clicks of one of the deck's buttons. Before each click, untimed, the
-// deck is loaded again and a row is selected.
+// The first row of the list whose text begins so.
+int rowStartingWith(const platform::ListBox& list, const std::string& start) {
+    for (int row = 0; row < list.listCount(); ++row)
+        if (list.list(row).starts_with(start)) return row;
+    return -1;
+}
+
+// Times clicks of one of the deck's buttons with a deck of state.range(0)
+// entries, which each click changes by `change` entries. Before each click,
+// untimed, `prepare` selects a row; after it, untimed, `undo` puts the deck
+// back as it was.
 void timeClicks(benchmark::State& state, platform::CommandButton frmDeckbuilder::*button,
-                const std::function<void(frmDeckbuilder&)>& selectRow, int entriesAfter) {
-    DeckOf60 fixture;
+                int change, const std::function<void(frmDeckbuilder&)>& prepare,
+                const std::function<void(frmDeckbuilder&)>& undo) {
+    const auto entries = static_cast<int>(state.range(0));
+    DeckOf60 fixture(entries);
     frmDeckbuilder& deck = fixture.deck;
-    const std::string loaded = platform::programFolder() + "/geladen.dec";
-    const std::string saved = fixture.dialog.path;
     for (auto _ : state) {
         state.PauseTiming();
-        fixture.dialog.path = loaded;
-        deck.cmdLaden.userClick();
-        fixture.dialog.path = saved;
-        selectRow(deck);
+        prepare(deck);
         state.ResumeTiming();
         (deck.*button).userClick();
+        state.PauseTiming();
+        if (deck.lstDeck.listCount() != entries + change)
+            state.SkipWithError("the deck did not change");
+        undo(deck);
+        state.ResumeTiming();
     }
-    if (deck.lstDeck.listCount() != entriesAfter) state.SkipWithError("the deck did not change");
     checkNoMessage(state, fixture);
+}
+
+// The card's first catalogue row added, or its first plain row in the deck
+// list removed, untimed.
+void addCard(frmDeckbuilder& deck, const std::string& id) {
+    deck.lstKartenliste.setListIndex(rowStartingWith(deck.lstKartenliste, id));
+    deck.Command2.userClick();
+}
+void removeCard(frmDeckbuilder& deck, const std::string& id) {
+    deck.lstDeck.setListIndex(rowStartingWith(deck.lstDeck, id + ";"));
+    deck.Command1.userClick();
 }
 
 // "Karte in aktuelles Deck aufnehmen" with a catalogue row selected.
 void BM_DeckEditing_Add(benchmark::State& state) {
+    std::string id;
     timeClicks(
-        state, &frmDeckbuilder::Command2,
-        [](frmDeckbuilder& deck) { deck.lstKartenliste.setListIndex(kAddedRow); },
-        kDeckEntries + 1);
+        state, &frmDeckbuilder::Command2, 1,
+        [&id](frmDeckbuilder& deck) {
+            deck.lstKartenliste.setListIndex(kAddedRow);
+            id = deck.lstKartenliste.list(kAddedRow).substr(0, 4);
+        },
+        [&id](frmDeckbuilder& deck) { removeCard(deck, id); });
 }
-BENCHMARK(BM_DeckEditing_Add)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeckEditing_Add)->Arg(kDeckEntries)->Arg(kLargeDeck)->Unit(benchmark::kMillisecond);
 
 // "Karte aus Deck entfernen" with a row in the middle of the deck list selected.
 void BM_DeckEditing_Remove(benchmark::State& state) {
+    std::string id;
     timeClicks(
-        state, &frmDeckbuilder::Command1,
-        [](frmDeckbuilder& deck) { deck.lstDeck.setListIndex(kDeckEntries / 2); },
-        kDeckEntries - 1);
+        state, &frmDeckbuilder::Command1, -1,
+        [&id](frmDeckbuilder& deck) {
+            const int middle = deck.lstDeck.listCount() / 2;
+            deck.lstDeck.setListIndex(middle);
+            id = deck.lstDeck.list(middle).substr(0, 4);
+        },
+        [&id](frmDeckbuilder& deck) { addCard(deck, id); });
 }
-BENCHMARK(BM_DeckEditing_Remove)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeckEditing_Remove)->Arg(kDeckEntries)->Arg(kLargeDeck)->Unit(benchmark::kMillisecond);
 
-// "&Anführer" on the leader's row: every entry tested, the leader rewritten,
-// the list rebuilt.
+// "&Anführer" on the leader's row: every entry tested, the leader rewritten.
 void BM_DeckEditing_Leader(benchmark::State& state) {
     const auto selectLeader = [](frmDeckbuilder& deck) {
         for (int row = 0; row < deck.lstDeck.listCount(); ++row)
             if (isLeader(deck.lstDeck.list(row))) deck.lstDeck.setListIndex(row);
     };
-    timeClicks(state, &frmDeckbuilder::cmdAnfuehrer, selectLeader, kDeckEntries);
+    timeClicks(state, &frmDeckbuilder::cmdAnfuehrer, 0, selectLeader, [](frmDeckbuilder&) {});
 }
-BENCHMARK(BM_DeckEditing_Leader)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeckEditing_Leader)->Arg(kDeckEntries)->Arg(kLargeDeck)->Unit(benchmark::kMillisecond);
 
 // "&Speichern": 32,767 count lines written and the file put in place.
 void BM_DeckEditing_Save(benchmark::State& state) {
