@@ -17,31 +17,39 @@ namespace {
 // A leader change that rewrites more rows than this rebuilds the list.
 constexpr std::size_t kMostRewrittenRows = 16;
 
-// Removes a row of exactly this text, the one at `preferred` when it is one;
-// false when there is none.
+// Whether the rows that compare equal to the row at `at` all have its text:
+// then any of them is as good as another, and their entries' order tells
+// nothing.
+bool onlyTheSameAmongEqualRows(const ItemList& rows, int at) {
+    const std::string& text = rows.row(at).text;
+    for (const int step : {-1, 1})
+        for (int other = at + step; other >= 0 && other < rows.count(); other += step) {
+            const std::string& beside = rows.row(other).text;
+            if (compareListText(beside, text) != 0) break;
+            if (beside != text) return false;
+        }
+    return true;
+}
+
+// Removes a row of exactly this text, the one at `preferred` when it is one.
+// False when there is none, or when rows that compare equal to it differ from
+// it: which of its rows an entry has then depends on the entries' order.
 bool removeRowOf(ItemList& rows, const std::string& text, int preferred = -1) {
     const ItemList& shown = rows;
     int at = preferred;
     if (at < 0 || at >= shown.count() || shown.row(at).text != text)
         at = shown.findFirst([&text](const ListRow& row) { return row.text == text; });
-    if (at < 0) return false;
+    if (at < 0 || !onlyTheSameAmongEqualRows(shown, at)) return false;
     rows.removeAt(at);
     return true;
 }
 
 // Inserts the row after every row that compares equal to it. That is its
-// place in a list rebuilt in deck order unless one of those rows differs from
-// it: then only the order of their entries could tell, and it answers false.
+// place in a list rebuilt in deck order when those rows all have its text;
+// false when one of them differs.
 bool insertAmongEqualRows(ItemList& rows, std::string text) {
     const int at = rows.insertSorted(std::move(text));
-    const ItemList& shown = rows;
-    const std::string& inserted = shown.row(at).text;
-    for (int before = at - 1; before >= 0; --before) {
-        const std::string& other = shown.row(before).text;
-        if (compareListText(other, inserted) != 0) return true;
-        if (other != inserted) return false;
-    }
-    return true;
+    return onlyTheSameAmongEqualRows(rows, at);
 }
 
 }  // namespace

@@ -97,6 +97,13 @@ class DeckListEdits : public DeckTest {
                     click(deck.Command1);
                 }};
     }
+    // The row at that place in the list, whichever its text.
+    Step removeRow(int row) {
+        return {"remove row " + std::to_string(row), [this, row] {
+                    select(deck.lstDeck, row);
+                    click(deck.Command1);
+                }};
+    }
     Step leader(const std::string& row) {
         return {"leader " + row, [this, row] {
                     selectDeckRow(row);
@@ -155,6 +162,8 @@ TEST_F(DeckListEdits, EveryEditShowsWhatARebuildShows) {
         {"rows that compare equal but differ",
          {add("ABCD"), add("abcd"), leader("abcd;\tHeld"), add("ABCD"), leader("ABCD;\theld"),
           remove("abcd;\tHeld"), add("abcd"), leader("abcd;\tHeld")}},
+        {"a removal among rows that compare equal but differ",
+         {add("ABCD"), add("abcd"), add("ABCD"), removeRow(2), add("ABCD"), removeRow(0)}},
         {"a field 0 longer than the card id",
          {add("1012"), add("1012"), leader("10120;\tLang"), remove("10120A;\tLang"), add("1012"),
           remove("10120A;\tLang")}},
