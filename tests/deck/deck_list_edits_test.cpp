@@ -91,23 +91,20 @@ class DeckListEdits : public DeckTest {
                     addCard(id);
                 }};
     }
-    Step remove(const std::string& row) {
-        return {"remove " + row, [this, row] {
+    // The deck row of exactly this text selected, then the button clicked.
+    Step onDeckRow(const std::string& what, const std::string& row, CommandButton& button) {
+        return {what + " " + row, [this, row, &button] {
                     selectDeckRow(row);
-                    click(deck.Command1);
+                    click(button);
                 }};
     }
+    Step remove(const std::string& row) { return onDeckRow("remove", row, deck.Command1); }
+    Step leader(const std::string& row) { return onDeckRow("leader", row, deck.cmdAnfuehrer); }
     // The row at that place in the list, whichever its text.
     Step removeRow(int row) {
         return {"remove row " + std::to_string(row), [this, row] {
                     select(deck.lstDeck, row);
                     click(deck.Command1);
-                }};
-    }
-    Step leader(const std::string& row) {
-        return {"leader " + row, [this, row] {
-                    selectDeckRow(row);
-                    click(deck.cmdAnfuehrer);
                 }};
     }
     Step group(int index) {
