@@ -54,11 +54,14 @@ frmDeckDetailInfo::IdRuns frmDeckDetailInfo::deckListIds() {
 void frmDeckDetailInfo::subLeseDeckKarten() {
     const IdRuns runs = deckListIds();
     deckIds_.clear();
+    deckIds_.reserve(runs.ids.size());
     for (const std::string_view id : runs.ids) deckIds_.try_emplace(std::string(id), -1);
     Catalogue catalogue = readCatalogue(catalogueFolder(programFolder()));
     arrDeckKarten.clear();
     kindCounts_ = {};
     std::vector<std::optional<std::string>> rowOfLine;
+    arrDeckKarten.reserve(runs.ids.size());
+    rowOfLine.reserve(runs.ids.size());
     for (std::string& line : catalogue.lines) {
         if (line.size() < 5 || !fctKarteImDeck(cardField(line, card_field::Nummer))) continue;
         // The first stored line of an id, found by the line's first four characters.
