@@ -77,7 +77,7 @@ class PictureBoxView final : public ControlView {
   private:
     void applyPicture() {
         if (!widget_) return;
-        widget_->setPicture(toQImage(box_.picture()));
+        widget_->showPictureOf(box_);
     }
 
     platform::PictureBox& box_;

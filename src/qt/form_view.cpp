@@ -47,7 +47,7 @@ Qt::WindowFlags titleBarFlags(const platform::Form& form) {
 
 bool isPicturelessImage(const Control& control) {
     return control.kind() == ControlKind::Image &&
-           !static_cast<const platform::Image&>(control).picture();
+           !static_cast<const platform::Image&>(control).hasPicture();
 }
 
 bool hasMenus(const platform::Form& form) {

@@ -35,7 +35,7 @@ class ImageView final : public ControlView {
   private:
     void applyPicture() {
         if (!widget_) return;
-        widget_->setPicture(toQImage(image_.picture()), image_.stretch());
+        widget_->showPictureOf(image_, image_.stretch());
     }
 
     platform::Image& image_;

@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "adventure/adventure_file.h"
+#include "adventure/editor_artwork.h"
 #include "editor_fixture.h"
 #include "platform/filesystem.h"
 #include "platform/text.h"
@@ -85,6 +86,25 @@ TEST_F(EditorSessionTest, TheToolsMenuOpensTheEditorAsAChildOfTheFrame) {
     EXPECT_EQ(rewards->itemText(1), "Adler");
     EXPECT_EQ(rewards->itemText(2), "Schildwall");
     EXPECT_EQ(widget<QListView>(editor.lstKnoten)->model()->rowCount(), 0);
+}
+
+// The page panel lies below the editor's visible area: the window's paint
+// leaves its parchment undrawn, and once the panel is shown it shows the
+// same picture as a parchment drawn at once.
+TEST_F(EditorSessionTest, ThePagePanelDrawsItsParchmentWhenItIsFirstShown) {
+    ASSERT_NO_FATAL_FAILURE(openEditorFromTheMenu());
+    userinput::settle();
+    EXPECT_NE(editor.Picture1.undrawnPicture(), nullptr) << "drawn while out of sight";
+    QWidget* panel = widget(editor.Picture1);
+    ASSERT_NE(panel, nullptr);
+    const QImage drawnWhenShown = panel->grab().toImage();
+    EXPECT_EQ(editor.Picture1.undrawnPicture(), nullptr);
+
+    const PicturePtr drawnAtOnce = parchmentPicture(630, 427);
+    editor.Picture1.setPicture(drawnAtOnce);
+    editor.Image1.setPicture(drawnAtOnce);
+    userinput::settle();
+    EXPECT_TRUE(drawnWhenShown == panel->grab().toImage());
 }
 
 // Catalogue files whose names are in another encoding (as unpacked from an
