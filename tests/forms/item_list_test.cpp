@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -86,4 +87,61 @@ TEST(ItemList, RowsReadInAnyOrderAfterEveryKindOfChange) {
     list.insertAt(0, "allein");
     expected.push_back("allein");
     ASSERT_NO_FATAL_FAILURE(expectSameRows(list, expected, random));
+}
+
+// Copies hold their rows in one store; a change to one, in any block, leaves
+// the others' rows as they were.
+TEST(ItemList, CopiesShareTheirRowsUntilOneOfThemChanges) {
+    std::vector<ItemList::Row> made;
+    std::vector<std::string> original;
+    for (int i = 0; i < 1000; ++i) {
+        original.push_back("Karte " + std::to_string(1000 + i));
+        made.push_back({original.back(), 1000 + i});
+    }
+    ItemList store;
+    store.assign(std::move(made));
+
+    struct Change {
+        const char* what;
+        std::function<void(ItemList&)> change;
+        std::function<void(std::vector<std::string>&)> expected;
+    };
+    const Change changes[] = {
+        {"insert in the first block", [](ItemList& l) { l.insertAt(3, "neu"); },
+         [](auto& rows) { rows.insert(rows.begin() + 3, "neu"); }},
+        {"sorted insert", [](ItemList& l) { l.insertSorted("Karte 1500a"); },
+         [](auto& rows) { rows.insert(rows.begin() + 501, "Karte 1500a"); }},
+        {"append", [](ItemList& l) { l.insertAt(1000, "zuletzt"); },
+         [](auto& rows) { rows.push_back("zuletzt"); }},
+        {"remove in the middle", [](ItemList& l) { l.removeAt(640); },
+         [](auto& rows) { rows.erase(rows.begin() + 640); }},
+        {"a row's text", [](ItemList& l) { l.row(999).text = "anders"; },
+         [](auto& rows) { rows[999] = "anders"; }},
+        {"clear", [](ItemList& l) { l.clear(); }, [](auto& rows) { rows.clear(); }},
+        {"assign",
+         [](ItemList& l) {
+             l.assign({{"eins", 1}});
+         },
+         [](auto& rows) { rows = {"eins"}; }},
+    };
+    std::mt19937 random(11);
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        const ItemList other = store;
+        ItemList changed = store;
+        EXPECT_TRUE(changed.sharesRowsWith(store));
+        EXPECT_EQ(changed.revision(), store.revision());
+        c.change(changed);
+        std::vector<std::string> expected = original;
+        c.expected(expected);
+        ASSERT_NO_FATAL_FAILURE(expectSameRows(changed, expected, random));
+        ASSERT_NO_FATAL_FAILURE(expectSameRows(other, original, random));
+        ASSERT_NO_FATAL_FAILURE(expectSameRows(store, original, random));
+        EXPECT_NE(changed.revision(), store.revision());
+        EXPECT_TRUE(other.sharesRowsWith(store));
+    }
+    ItemList withData = store;
+    withData.row(10).data = 7;
+    EXPECT_EQ(withData.row(10).data, 7);
+    EXPECT_EQ(store.row(10).data, 1010);
 }

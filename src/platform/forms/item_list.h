@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,9 @@ namespace platform {
 // The rows of a list or combo box: text and item data. Kept in blocks so that
 // inserting into a long sorted list stays cheap. A row lookup starts from the
 // block of the previous lookup, so reading the rows in order costs O(1) a row.
+// A copy shares the blocks with its original: each list copies a block only
+// when it changes a row of it, so lists filled with the same rows hold them
+// once.
 class ItemList {
   public:
     struct Row {
@@ -31,9 +35,9 @@ class ItemList {
     int findFirst(Predicate matches) const {
         std::size_t start = 0;
         for (const auto& block : blocks_) {
-            const auto found = std::find_if(block.begin(), block.end(), matches);
-            if (found != block.end()) return static_cast<int>(start + (found - block.begin()));
-            start += block.size();
+            const auto found = std::find_if(block->begin(), block->end(), matches);
+            if (found != block->end()) return static_cast<int>(start + (found - block->begin()));
+            start += block->size();
         }
         return -1;
     }
@@ -41,10 +45,10 @@ class ItemList {
     int findLast(Predicate matches) const {
         std::size_t end = static_cast<std::size_t>(count_);
         for (auto block = blocks_.rbegin(); block != blocks_.rend(); ++block) {
-            const auto found = std::find_if(block->rbegin(), block->rend(), matches);
-            if (found != block->rend())
-                return static_cast<int>(end - (found - block->rbegin()) - 1);
-            end -= block->size();
+            const auto found = std::find_if((*block)->rbegin(), (*block)->rend(), matches);
+            if (found != (*block)->rend())
+                return static_cast<int>(end - (found - (*block)->rbegin()) - 1);
+            end -= (*block)->size();
         }
         return -1;
     }
@@ -57,17 +61,23 @@ class ItemList {
     void removeAt(int index);
     void clear();
 
+    // Whether the two lists hold all their rows in one store.
+    bool sharesRowsWith(const ItemList& other) const;
+
   private:
+    using Block = std::vector<Row>;
     static constexpr std::size_t kMaxBlock = 256;
     // The block that holds the row and the row's offset in it; the index must
     // lie inside the list.
     std::pair<std::size_t, std::size_t> locate(int index) const;
+    // The block, copied first when another list shares it.
+    Block& own(std::size_t block);
     void splitIfFull(std::size_t block);
     // Every change of the blocks sends the next lookup back to the first block.
     void forgetCursor() const { cursorBlock_ = 0, cursorStart_ = 0; }
     void changed();
 
-    std::vector<std::vector<Row>> blocks_;
+    std::vector<std::shared_ptr<Block>> blocks_;
     int count_ = 0;
     std::uint64_t revision_ = 0;
     // The block of the last lookup and the index of its first row.

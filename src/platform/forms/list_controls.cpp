@@ -69,9 +69,15 @@ void ListControl::clear() {
 }
 
 void ListControl::setRows(std::vector<ItemList::Row> rows) {
+    ItemList list;
+    list.assign(std::move(rows));
+    setRows(list);
+}
+
+void ListControl::setRows(const ItemList& rows) {
     clear();
-    if (rows.empty()) return;
-    items_.assign(std::move(rows));
+    if (rows.count() == 0) return;
+    items_ = rows;
     newIndex_ = items_.count() - 1;
     notify(Property::ItemInserted, newIndex_);
 }

@@ -33,6 +33,10 @@ class ListControl : public Control {
     // would, without sorting: the rows must already stand in the list's order.
     // Fires nothing; nothing is selected afterwards.
     void setRows(std::vector<ItemList::Row> rows);
+    // The same with the rows of another item list; the two share one store of
+    // the rows until either changes, so lists that offer the same long
+    // choice hold it once.
+    void setRows(const ItemList& rows);
     int newIndex() const;
 
     int32_t itemData(int index) const;  // error 381 outside the list
