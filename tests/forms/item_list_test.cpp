@@ -34,6 +34,18 @@ void expectSameRows(const ItemList& list, const std::vector<std::string>& expect
     expectRowsInOrder(list, expected, backward, "backward");
     expectRowsInOrder(list, expected, strided, "strided");
     expectRowsInOrder(list, expected, shuffled, "shuffled");
+    // The first and the last row of a text, as a search of the vector finds them.
+    std::vector<std::string> wanted = {"keine Zeile"};
+    for (int i = 0; i < 3 && n > 0; ++i) wanted.push_back(expected[random() % n]);
+    for (const std::string& text : wanted) {
+        const auto first = std::find(expected.begin(), expected.end(), text);
+        const auto last = std::find(expected.rbegin(), expected.rend(), text);
+        const auto matches = [&](const ItemList::RowView& row) { return row.text == text; };
+        EXPECT_EQ(list.findFirst(matches), first == expected.end() ? -1 : first - expected.begin())
+            << text;
+        EXPECT_EQ(list.findLast(matches), last == expected.rend() ? -1 : expected.rend() - last - 1)
+            << text;
+    }
 }
 
 }  // namespace
@@ -70,7 +82,7 @@ TEST(ItemList, RowsReadInAnyOrderAfterEveryKindOfChange) {
     ASSERT_NO_FATAL_FAILURE(expectSameRows(list, expected, random));
 
     // A row changed through a reference, then the whole list replaced.
-    list.row(400).text = expected[400] = "neu";
+    list.setText(400, expected[400] = "neu");
     ASSERT_NO_FATAL_FAILURE(expectSameRows(list, expected, random));
     std::vector<ItemList::Row> rows;
     expected.clear();
@@ -86,6 +98,44 @@ TEST(ItemList, RowsReadInAnyOrderAfterEveryKindOfChange) {
     expected.clear();
     list.insertAt(0, "allein");
     expected.push_back("allein");
+    ASSERT_NO_FATAL_FAILURE(expectSameRows(list, expected, random));
+}
+
+// Rows rewritten again and again, longer and shorter (the story commits
+// rewrite a section's row at every key), also with the text of another row
+// of the same list, and rows removed and inserted between, read back as
+// written.
+TEST(ItemList, RowsRewrittenAgainAndAgainReadBackAsWritten) {
+    std::mt19937 random(5);
+    ItemList list;
+    std::vector<std::string> expected;
+    for (int i = 0; i < 600; ++i) {
+        expected.push_back("Abschnitt " + std::to_string(i));
+        list.insertAt(i, expected.back());
+    }
+    for (int round = 0; round < 20000; ++round) {
+        const int at = static_cast<int>(random() % expected.size());
+        const int other = static_cast<int>(random() % expected.size());
+        switch (round % 4) {
+            case 0:
+                expected[at] += std::string(round % 40, 'x');
+                list.setText(at, expected[at]);
+                break;
+            case 1:
+                expected[at].resize(expected[at].size() / 2);
+                list.setText(at, expected[at]);
+                break;
+            case 2:
+                list.setText(at, list.row(other).text);
+                expected[at] = expected[other];
+                break;
+            default:
+                list.removeAt(at);
+                expected.erase(expected.begin() + at);
+                list.insertAt(other, "neu " + std::to_string(round));
+                expected.insert(expected.begin() + other, "neu " + std::to_string(round));
+        }
+    }
     ASSERT_NO_FATAL_FAILURE(expectSameRows(list, expected, random));
 }
 
@@ -115,7 +165,7 @@ TEST(ItemList, CopiesShareTheirRowsUntilOneOfThemChanges) {
          [](auto& rows) { rows.push_back("zuletzt"); }},
         {"remove in the middle", [](ItemList& l) { l.removeAt(640); },
          [](auto& rows) { rows.erase(rows.begin() + 640); }},
-        {"a row's text", [](ItemList& l) { l.row(999).text = "anders"; },
+        {"a row's text", [](ItemList& l) { l.setText(999, "anders"); },
          [](auto& rows) { rows[999] = "anders"; }},
         {"clear", [](ItemList& l) { l.clear(); }, [](auto& rows) { rows.clear(); }},
         {"assign",
@@ -141,7 +191,7 @@ TEST(ItemList, CopiesShareTheirRowsUntilOneOfThemChanges) {
         EXPECT_TRUE(other.sharesRowsWith(store));
     }
     ItemList withData = store;
-    withData.row(10).data = 7;
+    withData.setData(10, 7);
     EXPECT_EQ(withData.row(10).data, 7);
     EXPECT_EQ(store.row(10).data, 1010);
 }
