@@ -58,8 +58,8 @@ void linkImage(Image& image, Control& panel, LinkButton link, Twips left, Twips 
     constexpr Twips kTop = 5745, kHeight = 555;
     image.placeIn(panel);
     image.place(left, kTop, width, kHeight);
-    image.setPicture(linkButtonPicture(link, static_cast<int>(width / kTwipsPerPixel),
-                                       static_cast<int>(kHeight / kTwipsPerPixel)));
+    image.setLazyPicture(linkButtonPicture(link, static_cast<int>(width / kTwipsPerPixel),
+                                           static_cast<int>(kHeight / kTwipsPerPixel)));
 }
 
 }  // namespace

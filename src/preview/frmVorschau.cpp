@@ -156,9 +156,9 @@ frmVorschau::frmVorschau() : GlobalForm("frmVorschau") {
     constexpr Twips kLinkTop = 9480, kLinkHeight = 555;
     for (const auto& link : links) {
         onPage(link.image, Picture1, link.left, kLinkTop, link.width, kLinkHeight);
-        link.image.setPicture(linkButtonPicture(link.link,
-                                                static_cast<int>(link.width / kTwipsPerPixel),
-                                                static_cast<int>(kLinkHeight / kTwipsPerPixel)));
+        link.image.setLazyPicture(
+            linkButtonPicture(link.link, static_cast<int>(link.width / kTwipsPerPixel),
+                              static_cast<int>(kLinkHeight / kTwipsPerPixel)));
     }
 
     const LazyPicturePtr page = pagePicture(*this);
