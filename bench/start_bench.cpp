@@ -1,8 +1,9 @@
 // The program's start to its painted main window, beside a plain Qt main
 // window of the same size with the same menus, measured in the same run:
-// - cold: each start in a process of its own, from the entry of `main` (the
-//   libraries are loaded by then, the same for both) until the window has
-//   painted, the QApplication's making included;
+// - cold: each start in a process of its own, timed from the moment this
+//   process starts it (the time the user waits: loading the libraries, making
+//   the QApplication, building and painting the window), and, as the counter
+//   "from_main_ms", from the entry of `main` on;
 // - warm: in this process, with one QApplication, the program started afresh
 //   for each repetition.
 // The program starts on an empty program folder and on one whose catalogue
@@ -11,11 +12,14 @@
 //   QT_QPA_PLATFORM=xcb DISPLAY=:1 build/bench/quel_start_bench
 
 #include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <ctime>
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -117,8 +121,15 @@ void startTheProgram(bool keep) {
 
 constexpr std::string_view kOnceOption = "--start-once=";
 
-// Prints the microseconds from the clock's start until the window painted.
-int startOnce(std::string_view what, int argc, char** argv, const QElapsedTimer& clock) {
+// The monotonic clock, the same in every process, in nanoseconds.
+long long monotonicNs() {
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
+}
+
+// Prints the clock at the entry of `main` and once the window has painted.
+int startOnce(std::string_view what, int argc, char** argv, long long mainEntered) {
     QApplication qtApp(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     if (what == "plain") {
@@ -128,32 +139,58 @@ int startOnce(std::string_view what, int argc, char** argv, const QElapsedTimer&
         platform::setProgramFolder(std::string(what));
         startTheProgram(/*keep=*/true);
     }
-    std::printf("%lld\n", static_cast<long long>(clock.nsecsElapsed() / 1000));
+    std::printf("%lld %lld\n", mainEntered, monotonicNs());
     std::fflush(stdout);
     std::_Exit(0);  // the windows need no taking down
 }
 
-// Starts this binary once with the argument; the microseconds it reports.
-std::optional<double> timedStart(const std::string& what) {
-    const std::string command =
-        "'/proc/" + std::to_string(::getpid()) + "/exe' '" + std::string(kOnceOption) + what + "'";
-    FILE* child = ::popen(command.c_str(), "r");
-    if (child == nullptr) return std::nullopt;
-    long long micros = -1;
-    const int read = std::fscanf(child, "%lld", &micros);
-    if (::pclose(child) != 0 || read != 1 || micros < 0) return std::nullopt;
-    return static_cast<double>(micros);
+struct StartTimes {
+    double fromSpawn = 0, fromMain = 0;  // seconds
+};
+
+// Starts this binary once with the argument and reads what it reports.
+std::optional<StartTimes> timedStart(const std::string& what) {
+    const std::string self = "/proc/" + std::to_string(::getpid()) + "/exe";
+    const std::string option = std::string(kOnceOption) + what;
+    char* const arguments[] = {const_cast<char*>(self.c_str()), const_cast<char*>(option.c_str()),
+                               nullptr};
+    int channel[2];
+    if (::pipe(channel) != 0) return std::nullopt;
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawn_file_actions_adddup2(&actions, channel[1], STDOUT_FILENO);
+    ::posix_spawn_file_actions_addclose(&actions, channel[0]);
+    pid_t child = 0;
+    const long long spawned = monotonicNs();
+    const int failed = ::posix_spawn(&child, self.c_str(), &actions, nullptr, arguments, environ);
+    ::posix_spawn_file_actions_destroy(&actions);
+    ::close(channel[1]);
+    std::string reported;
+    char buffer[256];
+    for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+        reported.append(buffer, static_cast<std::size_t>(got));
+    ::close(channel[0]);
+    int status = 0;
+    if (failed != 0 || ::waitpid(child, &status, 0) != child || status != 0) return std::nullopt;
+    long long mainEntered = 0, painted = 0;
+    if (std::sscanf(reported.c_str(), "%lld %lld", &mainEntered, &painted) != 2)
+        return std::nullopt;
+    return StartTimes{(painted - spawned) / 1e9, (painted - mainEntered) / 1e9};
 }
 
 void coldStarts(benchmark::State& state, const std::string& what) {
+    double fromMain = 0;
     for (auto _ : state) {
-        const std::optional<double> micros = timedStart(what);
-        if (!micros) {
+        const std::optional<StartTimes> times = timedStart(what);
+        if (!times) {
             state.SkipWithError("the start failed");
             return;
         }
-        state.SetIterationTime(*micros / 1e6);
+        state.SetIterationTime(times->fromSpawn);
+        fromMain += times->fromMain;
     }
+    state.counters["from_main_ms"] =
+        benchmark::Counter(fromMain * 1e3, benchmark::Counter::kAvgIterations);
 }
 
 // The program folders: an empty one and one with the large catalogue.
@@ -212,11 +249,11 @@ BENCHMARK(BM_WarmStart_Program_32767Cards)->Unit(benchmark::kMillisecond)->UseRe
 }  // namespace
 
 int main(int argc, char** argv) {
-    QElapsedTimer clock;
-    clock.start();
+    const long long mainEntered = monotonicNs();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     if (argc == 2 && std::string_view(argv[1]).starts_with(kOnceOption))
-        return startOnce(std::string_view(argv[1]).substr(kOnceOption.size()), argc, argv, clock);
+        return startOnce(std::string_view(argv[1]).substr(kOnceOption.size()), argc, argv,
+                         mainEntered);
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     qtfront::setUpToolkit();
