@@ -12,6 +12,7 @@
 #include "platform/forms/controls.h"
 #include "qt/appearance.h"
 #include "qt/control_view_factory.h"
+#include "qt/form_view.h"
 #include "qt/simple_widgets.h"
 #include "qt/text_conversion.h"
 
@@ -172,6 +173,7 @@ class TabControlView final : public ControlView {
             const QSignalBlocker blocker(widget_->bar());
             widget_->bar()->setCurrentIndex(page);
         }
+        formView().buildControlsInFront();
         widget_->showPage(page);
     }
 

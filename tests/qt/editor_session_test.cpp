@@ -1,6 +1,7 @@
 // The adventure editor in the real widgets: opened from the main window's menu,
 // an adventure loaded, edited by mouse and keyboard, saved under a new name and
 // loaded again.
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListView>
@@ -131,6 +132,45 @@ TEST_F(EditorSessionTest, TheEditorReadsCatalogueFilesWhateverTheirNames) {
     for (int row = 0; row < rewards->count(); ++row) names << rewards->itemText(row);
     EXPECT_EQ(names, (QStringList{"", "Adler", "Bergkristall", "Dornenhecke",
                                   QString::fromUtf8("Nebelkrähe"), "Schildwall"}));
+}
+
+// The widgets of the tab pages behind the one in front are made when their
+// page first comes to the front. They show the section as it stands then,
+// and Tab walks them in the design's order.
+TEST_F(EditorSessionTest, ThePagesBehindTheOneInFrontGetTheirWidgetsWhenShown) {
+    const std::string demoPath = folder.path("Spieldaten/Abenteuer/quelle.adv");
+    writeAdventure(demoPath, demoSections());
+    ASSERT_NO_FATAL_FAILURE(openEditorFromTheMenu());
+    QWidget* window = frontEnd->windowOf(editor);
+    const auto comboWidgets = [&] { return window->findChildren<QComboBox*>().size(); };
+    EXPECT_EQ(comboWidgets(), 2) << "only \"Das Textfeld enthält\" and \"Weiter bei\" are in view";
+    loadThroughTheDialog(demoPath);
+    clickRow(2);
+    ASSERT_EQ(editor.intAktuelleNummer, 1020);
+    EXPECT_EQ(comboWidgets(), 2);
+
+    ASSERT_NO_FATAL_FAILURE(clickPage("Kampfdaten"));
+    EXPECT_EQ(comboWidgets(), 10);
+    auto* reward = widget<QComboBox>(editor.cboBelohnung1);
+    EXPECT_TRUE(reward->isVisible());
+    EXPECT_EQ(reward->count(), 3);
+    EXPECT_EQ(reward->currentText(), "Schildwall");
+    EXPECT_EQ(widget<QComboBox>(editor.cboBelohnung2)->currentIndex(), 0);
+    EXPECT_EQ(widget<QLineEdit>(editor.txtSpielerdeck)->text(), "held.dec");
+    EXPECT_EQ(widget<QComboBox>(editor.cboSchwierigkeit)->currentText(), "3");
+    EXPECT_EQ(widget<QComboBox>(editor.cboVerhalten)->currentText(), "Ausgeglichen");
+
+    userinput::click(widget(editor.txtSpielerdeck));
+    const platform::Control* walk[] = {
+        &editor.cmdSpielerdeck,   &editor.txtGegnerdeck, &editor.cmdGegnerdeck,
+        &editor.cboSchwierigkeit, &editor.cboVerhalten,  &editor.cboBelohnung1,
+        &editor.cboBelohnung2,    &editor.cboBelohnung3, &editor.cboBelohnung4,
+        &editor.cboBelohnung5,    &editor.cboBelohnung6, &editor.txtMedaillen};
+    for (const platform::Control* next : walk) {
+        userinput::pressKey(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), widget(*next)) << next->name();
+    }
+    EXPECT_EQ(record(1020).Belohnung1, "1002");
 }
 
 TEST_F(EditorSessionTest, LoadClickEditSaveUnderANewNameAndLoadItAgain) {
