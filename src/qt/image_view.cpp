@@ -2,7 +2,6 @@
 #include <QPointer>
 
 #include "platform/forms/controls.h"
-#include "qt/appearance.h"
 #include "qt/control_view_factory.h"
 #include "qt/simple_widgets.h"
 
