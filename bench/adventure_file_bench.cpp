@@ -10,6 +10,7 @@
 #include "adventure/adventure_file.h"
 #include "adventure/frmAbenteuerbuilder.h"
 #include "bench_editor.h"
+#include "fresh_model.h"
 #include "platform/filesystem.h"
 #include "platform/forms/application.h"
 #include "platform/text.h"
@@ -36,7 +37,10 @@ class BenchHosts : public platform::FileDialogHost, public platform::MessageBoxH
     int messages = 0;
 };
 
+// A fresh editor holding an adventure of 9,000 sections, saved in a program
+// folder of its own; the folder goes away with it.
 struct Setup {
+    bench::FreshModel model;
     harness::TempProgramFolder folder;
     BenchHosts hosts;
     std::string adventurePath = folder.path("gross.adv");
@@ -57,48 +61,45 @@ struct Setup {
     }
 };
 
-Setup& setup() {
-    static Setup made;
-    return made;
-}
-
-void reportFile(benchmark::State& state) {
-    const auto bytes = platform::readFileBytes(setup().adventurePath, kAdventureFileBound).size();
+void reportFile(benchmark::State& state, const Setup& setup) {
+    const auto bytes = platform::readFileBytes(setup.adventurePath, kAdventureFileBound).size();
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
     state.counters["file_kB"] = static_cast<double>(bytes) / 1024;
-    if (setup().hosts.messages) state.SkipWithError("a message box was shown");
+    if (setup.hosts.messages) state.SkipWithError("a message box was shown");
 }
 
 void BM_Adventure_SaveCommand(benchmark::State& state) {
+    Setup setup;
     frmAbenteuerbuilder& editor = frmAbenteuerbuilder::instance();
-    setup();
     for (auto _ : state) editor.cmdSpeichern_Click();
-    reportFile(state);
+    reportFile(state, setup);
 }
 BENCHMARK(BM_Adventure_SaveCommand)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Adventure_LoadCommand(benchmark::State& state) {
+    Setup setup;
     frmAbenteuerbuilder& editor = frmAbenteuerbuilder::instance();
-    setup();
     for (auto _ : state) editor.cmdLaden_Click();
     if (editor.intAnzahlAbschnitte != kSections) state.SkipWithError("not every section loaded");
-    reportFile(state);
+    reportFile(state, setup);
 }
 BENCHMARK(BM_Adventure_LoadCommand)->Unit(benchmark::kMillisecond);
 
 // The reader alone: lines, transform, columns, records and rows, without the editor.
 void BM_Adventure_ReadFile(benchmark::State& state) {
-    const std::string& path = setup().adventurePath;
+    Setup setup;
+    const std::string& path = setup.adventurePath;
     for (auto _ : state) benchmark::DoNotOptimize(readAdventureFile(path).content.sections.size());
-    reportFile(state);
+    reportFile(state, setup);
 }
 BENCHMARK(BM_Adventure_ReadFile)->Unit(benchmark::kMillisecond);
 
 void BM_Baseline_ReadFileBytes(benchmark::State& state) {
-    const std::string& path = setup().adventurePath;
+    Setup setup;
+    const std::string& path = setup.adventurePath;
     for (auto _ : state)
         benchmark::DoNotOptimize(platform::readFileBytes(path, kAdventureFileBound));
-    reportFile(state);
+    reportFile(state, setup);
 }
 BENCHMARK(BM_Baseline_ReadFileBytes)->Unit(benchmark::kMillisecond);
 
@@ -106,7 +107,8 @@ BENCHMARK(BM_Baseline_ReadFileBytes)->Unit(benchmark::kMillisecond);
 // each line through the line transform and split at TAB into texts, which are
 // kept, as the load keeps every field.
 void BM_Baseline_ReadTransformSplit(benchmark::State& state) {
-    const std::string& path = setup().adventurePath;
+    Setup setup;
+    const std::string& path = setup.adventurePath;
     for (auto _ : state) {
         const std::string bytes = platform::readFileBytes(path, kAdventureFileBound);
         std::vector<std::vector<std::string>> lines;
@@ -119,7 +121,7 @@ void BM_Baseline_ReadTransformSplit(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(lines.data());
     }
-    reportFile(state);
+    reportFile(state, setup);
 }
 BENCHMARK(BM_Baseline_ReadTransformSplit)->Unit(benchmark::kMillisecond);
 
@@ -127,7 +129,8 @@ BENCHMARK(BM_Baseline_ReadTransformSplit)->Unit(benchmark::kMillisecond);
 // each line through the line transform, the bytes written into a new file
 // beside the old one, synced, and renamed over it.
 void BM_Baseline_JoinTransformWriteSynced(benchmark::State& state) {
-    const std::string target = platform::nativePath(setup().adventurePath).string() + ".plain";
+    Setup setup;
+    const std::string target = platform::nativePath(setup.adventurePath).string() + ".plain";
     const std::string beside = target + ".new";
     std::vector<std::vector<std::string>> lines;
     for (const typAbschnitt& s : bench::storySections(kSections)) {
@@ -175,20 +178,21 @@ void BM_Baseline_JoinTransformWriteSynced(benchmark::State& state) {
         ::rename(beside.c_str(), target.c_str());
     }
     std::remove(target.c_str());
-    reportFile(state);
+    reportFile(state, setup);
 }
 BENCHMARK(BM_Baseline_JoinTransformWriteSynced)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Baseline_WriteFileBytes(benchmark::State& state) {
-    const std::string bytes = platform::readFileBytes(setup().adventurePath, kAdventureFileBound);
-    const std::string copy = platform::nativePath(setup().adventurePath).string() + ".copy";
+    Setup setup;
+    const std::string bytes = platform::readFileBytes(setup.adventurePath, kAdventureFileBound);
+    const std::string copy = platform::nativePath(setup.adventurePath).string() + ".copy";
     for (auto _ : state) {
         std::FILE* file = std::fopen(copy.c_str(), "wb");
         std::fwrite(bytes.data(), 1, bytes.size(), file);
         std::fclose(file);
     }
     std::remove(copy.c_str());
-    reportFile(state);
+    reportFile(state, setup);
 }
 BENCHMARK(BM_Baseline_WriteFileBytes)->Unit(benchmark::kMillisecond);
 

@@ -1,43 +1,30 @@
-// The deck builder's model with a catalogue of 32,767 cards: opening the window
-// (read, decode, list filled), a column sort, a group switch; and the column
-// sort beside the neighbour-exchange sort on 2,000 cards.
+// The deck builder's model with a catalogue of 32,767 cards: opening the
+// window (read, decode, list filled), a click on the heading "Name", a click
+// on a group option. Their baselines, the same work in plain code, are in
+// limit_bench.cpp. Beside them, on 2,000 cards, the neighbour-exchange sort
+// that the program does not use, against the keyed stable sort it uses.
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "deck/card_sort.h"
 #include "deck/frmDeckbuilder.h"
 #include "deck_inputs.h"
-#include "gamedata/card_catalogue.h"
-#include "platform/filesystem.h"
-#include "platform/forms/list_controls.h"
-#include "platform/textfile.h"
+#include "fresh_model.h"
+#include "plain_catalogue.h"
 #include "tools/card.h"
 #include "tools/neighbour_exchange_sort.h"
 #include "tools/random_cards.h"
 
 namespace {
 
+constexpr int kNumberHeading = 0;
 constexpr int kNameHeading = 1;
 constexpr int kNameField = 4;
 
-// Baseline of the opening: the catalogue's lines read into memory.
-void BM_Baseline_ReadCatalogueLines(benchmark::State& state) {
-    bench::useDeckProgramFolder();
-    const std::string path = platform::programFolder() + "/Spieldaten/Karten/katalog.txt";
-    for (auto _ : state) {
-        std::vector<std::string> lines;
-        platform::TextFileReader file(path, kCatalogueFileBound);
-        while (!file.atEnd()) lines.push_back(file.readLine());
-        benchmark::DoNotOptimize(lines.data());
-    }
-}
-BENCHMARK(BM_Baseline_ReadCatalogueLines)->Unit(benchmark::kMillisecond);
-
 void BM_DeckBuilder_Open(benchmark::State& state) {
+    const bench::FreshModel model;
     bench::useDeckProgramFolder();
     frmDeckbuilder& deck = frmDeckbuilder::instance();
     for (auto _ : state) {
@@ -50,55 +37,33 @@ void BM_DeckBuilder_Open(benchmark::State& state) {
 }
 BENCHMARK(BM_DeckBuilder_Open)->Unit(benchmark::kMillisecond);
 
-// Baseline of the sort: the same lines copied and sorted whole with std::stable_sort.
-void BM_Baseline_StableSortWholeLines(benchmark::State& state) {
-    const std::vector<std::string>& lines = bench::deckCardLines();
-    for (auto _ : state) {
-        std::vector<std::string> copy = lines;
-        std::stable_sort(copy.begin(), copy.end());
-        benchmark::DoNotOptimize(copy.data());
-    }
-}
-BENCHMARK(BM_Baseline_StableSortWholeLines)->Unit(benchmark::kMillisecond);
-
-// The sort of the catalogue's lines by name alone.
-void BM_DeckBuilder_SortLinesOnly(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        std::vector<std::string> lines = bench::deckCardLines();
-        state.ResumeTiming();
-        sortCardLines(lines, kNameField);
-        benchmark::DoNotOptimize(lines.data());
-    }
-}
-BENCHMARK(BM_DeckBuilder_SortLinesOnly)->Unit(benchmark::kMillisecond);
-
-// A click on "Name": the catalogue sorted by name and the list rebuilt.
+// A click on "Name": the catalogue sorted by name and the list rebuilt. Before
+// each, untimed, a click on "Nummer" puts the catalogue back in number order.
 void BM_DeckBuilder_SortByName(benchmark::State& state) {
+    const bench::FreshModel model;
     bench::useDeckProgramFolder();
     frmDeckbuilder& deck = frmDeckbuilder::instance();
     deck.load();
-    const std::vector<std::string> unsorted = deck.arrKarten;
     for (auto _ : state) {
         state.PauseTiming();
-        deck.arrKarten = unsorted;
+        deck.lblueberschrifft[kNumberHeading].userClick();
         state.ResumeTiming();
         deck.lblueberschrifft[kNameHeading].userClick();
     }
-    deck.unload();
+    if (deck.lstKartenliste.listCount() != bench::kDeckCards) state.SkipWithError("rows");
 }
 BENCHMARK(BM_DeckBuilder_SortByName)->Unit(benchmark::kMillisecond);
 
 // A click on a group option: the list rebuilt for "Alle" (every card) or
 // "Kreaturen" (about a quarter of them).
 void BM_DeckBuilder_GroupSwitch(benchmark::State& state) {
+    const bench::FreshModel model;
     bench::useDeckProgramFolder();
     frmDeckbuilder& deck = frmDeckbuilder::instance();
     deck.load();
     const int group = static_cast<int>(state.range(0));
     for (auto _ : state) deck.optKarten[group].userClick();
     state.counters["rows"] = deck.lstKartenliste.listCount();
-    deck.unload();
 }
 BENCHMARK(BM_DeckBuilder_GroupSwitch)->Arg(0)->Arg(3)->Unit(benchmark::kMillisecond);
 
@@ -112,20 +77,26 @@ const std::vector<std::string>& lines2000() {
     return lines;
 }
 
+// The sort the program uses: each line's field taken once, the keys sorted
+// with std::stable_sort, the lines moved into their order.
 void BM_Sort2000_ColumnSort(benchmark::State& state) {
     for (auto _ : state) {
+        state.PauseTiming();
         std::vector<std::string> lines = lines2000();
-        sortCardLines(lines, kNameField);
+        state.ResumeTiming();
+        bench::stableSortByField(lines, kNameField);
         benchmark::DoNotOptimize(lines.data());
     }
 }
 BENCHMARK(BM_Sort2000_ColumnSort)->Unit(benchmark::kMillisecond);
 
-// The neighbour-exchange sort as the deck builder's sort is described: both
-// lines split at every comparison.
+// The neighbour-exchange sort, which the program does not use: both lines
+// split at every comparison.
 void BM_Sort2000_NeighbourExchange(benchmark::State& state) {
     for (auto _ : state) {
+        state.PauseTiming();
         std::vector<std::string> lines = lines2000();
+        state.ResumeTiming();
         demo::neighbourExchangeSort(lines, kNameField, demo::FieldLookup::EveryComparison);
         benchmark::DoNotOptimize(lines.data());
     }

@@ -9,44 +9,37 @@
 #include <string>
 #include <vector>
 
+#include "chosen_file.h"
 #include "counted_messages.h"
-#include "deck/deck_entries.h"
 #include "deck/frmDeckDetailInfo.h"
 #include "deck/frmDeckbuilder.h"
 #include "deck_inputs.h"
+#include "fresh_model.h"
 #include "gamedata/card_catalogue.h"
-#include "gamedata/card_line.h"
 #include "platform/filesystem.h"
 #include "platform/forms/application.h"
 
 namespace {
 
-// The deck builder with a deck of `entries` entries: cards spread over the
-// catalogue, one copy each, for 60; four copies each of the catalogue's first
-// cards for the largest deck.
+// The deck builder with a deck of `entries` entries loaded through "&Laden":
+// cards spread over the catalogue, one copy each, for 60; the largest deck
+// a file may hold for 32,767.
 struct DeckInBuilder {
     explicit DeckInBuilder(int entries) : deck(frmDeckbuilder::instance()) {
-        bench::useDeckProgramFolder();
+        dialog.path =
+            bench::writeDeckFile("messung.dec", entries == bench::kDeckCards
+                                                    ? bench::largestDeckFile(bench::deckCardLines())
+                                                    : bench::deckFileOf(entries, 1));
         platform::Application::get().setMessageBoxHost(&messages);
+        platform::Application::get().setFileDialogHost(&dialog);
         deck.load();
-        const std::vector<std::string>& lines = deck.arrKarten;
-        const bool spread = entries < 100;
-        Deck made{""};
-        for (std::size_t i = 0; static_cast<int>(entryCount(made)) < entries; ++i) {
-            const std::string& line = spread ? lines[i * (lines.size() / entries)] : lines[i / 4];
-            addEntry(made, plainEntry(cardField(line, card_field::Nummer),
-                                      cardField(line, card_field::Name)));
-        }
-        deck.arrDeck = made;
-        deck.subFuelleDeckliste(0);
-    }
-    ~DeckInBuilder() {
-        frmDeckDetailInfo::instance().unload();
-        deck.unload();
+        deck.cmdLaden.userClick();
     }
 
+    bench::FreshModel model;
     frmDeckbuilder& deck;
     bench::CountedMessages messages;
+    bench::ChosenFile dialog;
 };
 
 void checkShown(benchmark::State& state, const DeckInBuilder& fixture, int entries) {
@@ -81,7 +74,9 @@ void BM_DeckDetail_SortByName(benchmark::State& state) {
 }
 BENCHMARK(BM_DeckDetail_SortByName)->Arg(60)->Arg(32767)->Unit(benchmark::kMillisecond);
 
-// Baseline: reading the catalogue's files, the line transform included.
+// Baseline: reading the catalogue's files, the line transform included. The
+// fair limit of the open, the catalogue read again and the deck listed, is
+// BM_Limit_ReadAgainListDeck (limit_bench.cpp).
 void BM_Baseline_ReadCatalogue(benchmark::State& state) {
     bench::useDeckProgramFolder();
     const std::string folder = catalogueFolder(platform::programFolder());

@@ -15,6 +15,7 @@
 #include "deck/deck_file.h"
 #include "deck/frmDeckbuilder.h"
 #include "deck_inputs.h"
+#include "fresh_model.h"
 #include "gamedata/card_catalogue.h"
 #include "gamedata/card_line.h"
 #include "platform/atomic_save.h"
@@ -28,39 +29,22 @@ namespace {
 constexpr int kDeckEntries = 60;
 constexpr int kAddedRow = 20000;  // the catalogue row that is added
 
-// The deck builder loaded with a deck of 60 entries spread over the catalogue:
-// a hero as its leader, and every other entry a card from further down.
+// The deck builder with a deck of 60 entries spread over the catalogue
+// loaded through "&Laden": a hero as its leader, every other entry a card
+// from further down. "&Speichern" saves to messung.dec beside it.
 struct DeckOf60 {
     DeckOf60() : deck(frmDeckbuilder::instance()) {
-        bench::useDeckProgramFolder();
-        dialog.path = platform::programFolder() + "/messung.dec";
+        dialog.path = bench::writeDeckFile("geladen.dec", bench::deckFileOf(kDeckEntries, 1));
         platform::Application::get().setFileDialogHost(&dialog);
         platform::Application::get().setMessageBoxHost(&messages);
         deck.load();
-        const std::vector<std::string>& lines = deck.arrKarten;
-        Deck entries{""};
-        for (const std::string& line : lines) {
-            const std::optional<int16_t> type = cardType(line);
-            if (type && (*type == 1 || *type == 2)) {
-                addEntry(entries, plainEntry(cardField(line, card_field::Nummer),
-                                             cardField(line, card_field::Name)));
-                makeLeader(entries, 0);
-                break;
-            }
-        }
-        const std::size_t step = lines.size() / kDeckEntries;
-        for (std::size_t i = 1; entryCount(entries) < kDeckEntries; ++i) {
-            const std::string& line = lines[i * step];
-            addEntry(entries, plainEntry(cardField(line, card_field::Nummer),
-                                         cardField(line, card_field::Name)));
-        }
-        deck.arrDeck = entries;
-        deck.subFuelleDeckliste(0);
+        deck.cmdLaden.userClick();
+        dialog.path = platform::programFolder() + "/messung.dec";
     }
-    ~DeckOf60() { deck.unload(); }
 
+    bench::FreshModel model;
     frmDeckbuilder& deck;
-    bench::ChosenFile dialog;         // the file the deck is saved to
+    bench::ChosenFile dialog;         // the file the deck is loaded from, then saved to
     bench::CountedMessages messages;  // a message means the command refused
 };
 
@@ -72,26 +56,31 @@ void checkNoMessage(benchmark::State& state, const DeckOf60& fixture) {
 // one id that none has (what one look-up of a card costs at most).
 void BM_Baseline_WalkCatalogueOnce(benchmark::State& state) {
     const std::vector<std::string>& lines = bench::deckCardLines();
-    for (auto _ : state) benchmark::DoNotOptimize(findCardLine(lines, "xxxx"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            std::find_if(lines.begin(), lines.end(),
+                         [](const std::string& line) { return line.compare(0, 4, "xxxx") == 0; }));
 }
 BENCHMARK(BM_Baseline_WalkCatalogueOnce)->Unit(benchmark::kMillisecond);
 
 // Times clicks of one of the deck's buttons. Before each click, untimed, the
-// deck is put back as it was and a row is selected.
+// deck is loaded again and a row is selected.
 void timeClicks(benchmark::State& state, platform::CommandButton frmDeckbuilder::*button,
-                const std::function<void(frmDeckbuilder&)>& selectRow, std::size_t entriesAfter) {
+                const std::function<void(frmDeckbuilder&)>& selectRow, int entriesAfter) {
     DeckOf60 fixture;
     frmDeckbuilder& deck = fixture.deck;
-    const Deck before = deck.arrDeck;
+    const std::string loaded = platform::programFolder() + "/geladen.dec";
+    const std::string saved = fixture.dialog.path;
     for (auto _ : state) {
         state.PauseTiming();
-        deck.arrDeck = before;
-        deck.subFuelleDeckliste(0);
+        fixture.dialog.path = loaded;
+        deck.cmdLaden.userClick();
+        fixture.dialog.path = saved;
         selectRow(deck);
         state.ResumeTiming();
         (deck.*button).userClick();
     }
-    if (entryCount(deck.arrDeck) != entriesAfter) state.SkipWithError("the deck did not change");
+    if (deck.lstDeck.listCount() != entriesAfter) state.SkipWithError("the deck did not change");
     checkNoMessage(state, fixture);
 }
 
@@ -141,10 +130,10 @@ void BM_DeckEditing_LoadLargestDeck(benchmark::State& state) {
     DeckOf60 fixture;
     frmDeckbuilder& deck = fixture.deck;
     const std::string path = platform::programFolder() + "/gross.dec";
-    platform::saveFileAtomically(path, bench::largestDeckFile(deck.arrKarten));
+    platform::saveFileAtomically(path, bench::largestDeckFile(bench::deckCardLines()));
     fixture.dialog.path = path;
     for (auto _ : state) deck.cmdLaden.userClick();
-    if (entryCount(deck.arrDeck) != 32767) state.SkipWithError("not loaded");
+    if (deck.lstDeck.listCount() != bench::kDeckCards) state.SkipWithError("not loaded");
     checkNoMessage(state, fixture);
 }
 BENCHMARK(BM_DeckEditing_LoadLargestDeck)->Unit(benchmark::kMillisecond);
@@ -152,8 +141,8 @@ BENCHMARK(BM_DeckEditing_LoadLargestDeck)->Unit(benchmark::kMillisecond);
 // Baseline: the same bytes written to a file and forced to the disk.
 void BM_Baseline_WriteSameBytesSynced(benchmark::State& state) {
     DeckOf60 fixture;
-    frmDeckbuilder& deck = fixture.deck;
-    const std::string bytes = deckFileText({}, deck.arrKarten, deck.arrDeck);
+    fixture.deck.cmdSpeichern.userClick();
+    const std::string bytes = platform::readFileBytes(fixture.dialog.path, kDeckFileBound);
     const std::string path = platform::programFolder() + "/baseline.dec";
     for (auto _ : state) {
         if (!bench::writeSynced(path, bytes)) state.SkipWithError("write");

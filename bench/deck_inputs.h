@@ -28,4 +28,16 @@ const std::vector<std::string>& deckCardLines();
 // of the catalogue's first lines.
 std::string largestDeckFile(const std::vector<std::string>& catalogue);
 
+// A deck file of `entries` entries of the ordinary catalogue: its first hero as
+// the leader, then cards spread evenly over its first lines (whose ids are
+// distinct), `copies` copies each, the last card fewer when they do not divide.
+std::string deckFileOf(int entries, int copies);
+
+// Writes a deck file into the program folder of the ordinary catalogue and
+// makes that folder the program folder; returns the file's path.
+std::string writeDeckFile(const std::string& name, const std::string& bytes);
+
+// The card types of the ordinary catalogue's cards, in its order.
+const std::vector<int>& deckCardTypes();
+
 }  // namespace bench

@@ -1,46 +1,79 @@
 // The deck builder in the real window (Qt widgets, offscreen unless
-// QT_QPA_PLATFORM names another platform) with 32,767 cards: a group switch
-// and scrolling the catalogue list, each painted, beside a plain QListView
-// over the same rows.
+// QT_QPA_PLATFORM names another platform) with 32,767 cards, each figure from
+// the user's input to the end of the last paint: "&Deck Generator" in the
+// menu, a click on the heading "Name", a click on the group option "Alle",
+// scrolling the catalogue list (beside a plain QListView over the same rows).
+// Each benchmark starts the program afresh.
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QListView>
 #include <QScrollBar>
 #include <QStringListModel>
 
-#include "deck/frmDeckbuilder.h"
 #include "deck_inputs.h"
+#include "deck_window.h"
 #include "qt/appearance.h"
-#include "qt/qt_front_end.h"
 #include "qt/text_conversion.h"
-#include "qt_application.h"
-#include "shell/frmMain.h"
 
 namespace {
 
-// The deck builder shown in the main window, once per run.
-struct ShownDeckBuilder {
-    ShownDeckBuilder() {
-        bench::qtApplication();
-        bench::useDeckProgramFolder();
-        QtFrontEnd& frontEnd = bench::qtFrontEnd();
-        platform::Application::get().runUserEvent([] {
-            frmMain::instance().show();
-            frmDeckbuilder::instance().show();
-        });
-        QCoreApplication::processEvents();
-        list =
-            qobject_cast<QListView*>(frontEnd.widgetOf(frmDeckbuilder::instance().lstKartenliste));
-    }
-    QListView* list = nullptr;
-};
+constexpr int kNumberHeading = 0;
+constexpr int kNameHeading = 1;
+constexpr int kAlle = 0;
+constexpr int kKreaturen = 3;
 
-ShownDeckBuilder& shown() {
-    static ShownDeckBuilder deck;
-    return deck;
+void checkRows(benchmark::State& state, bench::DeckWindow& deck, int rows) {
+    if (deck.catalogueList()->model()->rowCount() != rows || deck.program.messages.shown != 0)
+        state.SkipWithError("the catalogue list is not as expected");
 }
+
+// "&Deck Generator": the catalogue read and listed, the window shown and
+// painted. Before each, untimed, the deck builder is closed.
+void BM_DeckWindow_OpenFromMenu(benchmark::State& state) {
+    bench::DeckWindow deck;
+    for (auto _ : state) {
+        state.PauseTiming();
+        deck.close();
+        state.ResumeTiming();
+        deck.openFromMenu();
+    }
+    checkRows(state, deck, bench::kDeckCards);
+}
+BENCHMARK(BM_DeckWindow_OpenFromMenu)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Clicks one control untimed, then the timed one, in turn, each until painted.
+void clickInTurn(benchmark::State& state, const bench::DeckWindow& deck,
+                 const platform::Control& untimed, const platform::Control& timed) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        deck.click(untimed);
+        state.ResumeTiming();
+        deck.click(timed);
+    }
+}
+
+// A click on the heading "Name": the catalogue sorted, the list rebuilt and
+// painted. Before each, untimed, a click on "Nummer" puts it back in number order.
+void BM_DeckWindow_HeadingClickName(benchmark::State& state) {
+    bench::DeckWindow deck;
+    frmDeckbuilder& builder = bench::DeckWindow::builder();
+    const std::string firstByNumber = builder.lstKartenliste.list(0);
+    clickInTurn(state, deck, builder.lblueberschrifft[kNumberHeading],
+                builder.lblueberschrifft[kNameHeading]);
+    if (builder.lstKartenliste.list(0) == firstByNumber) state.SkipWithError("not sorted");
+    checkRows(state, deck, bench::kDeckCards);
+}
+BENCHMARK(BM_DeckWindow_HeadingClickName)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// From "Kreaturen" (untimed) to "Alle": the list rebuilt and painted.
+void BM_DeckWindow_GroupSwitchToAlle(benchmark::State& state) {
+    bench::DeckWindow deck;
+    frmDeckbuilder& builder = bench::DeckWindow::builder();
+    clickInTurn(state, deck, builder.optKarten[kKreaturen], builder.optKarten[kAlle]);
+    checkRows(state, deck, bench::kDeckCards);
+}
+BENCHMARK(BM_DeckWindow_GroupSwitchToAlle)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Scrolls a list one page down per step, round the whole list, painting each page.
 void scrollAndPaint(benchmark::State& state, QListView* list) {
@@ -53,7 +86,6 @@ void scrollAndPaint(benchmark::State& state, QListView* list) {
 }
 
 void BM_Baseline_PlainListView_ScrollPage(benchmark::State& state) {
-    bench::qtApplication();
     QStringList rows;
     for (const std::string& line : bench::deckCardLines())
         rows << qtfront::toListRowText(line.substr(0, 120));
@@ -63,35 +95,15 @@ void BM_Baseline_PlainListView_ScrollPage(benchmark::State& state) {
     view.setFont(qtfront::toQFont({"Courier New", 8.25}));
     view.setModel(&model);
     view.resize(897, 186);
-    view.show();
-    QCoreApplication::processEvents();
+    bench::paintedAfter([&] { view.show(); }, [&] { return &view; });
     scrollAndPaint(state, &view);
 }
 BENCHMARK(BM_Baseline_PlainListView_ScrollPage)->Unit(benchmark::kMicrosecond);
 
 void BM_DeckWindow_ScrollPage(benchmark::State& state) {
-    ShownDeckBuilder& deck = shown();
-    frmDeckbuilder::instance().optKarten[0].userClick();
-    QCoreApplication::processEvents();
-    scrollAndPaint(state, deck.list);
+    bench::DeckWindow deck;
+    scrollAndPaint(state, deck.catalogueList());
 }
 BENCHMARK(BM_DeckWindow_ScrollPage)->Unit(benchmark::kMicrosecond);
-
-// From "Kreaturen" to "Alle": the model's rows, the widget's catch-up and one paint.
-void BM_DeckWindow_GroupSwitchToAlle(benchmark::State& state) {
-    ShownDeckBuilder& deck = shown();
-    frmDeckbuilder& builder = frmDeckbuilder::instance();
-    for (auto _ : state) {
-        state.PauseTiming();
-        builder.optKarten[3].userClick();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-        builder.optKarten[0].userClick();
-        QCoreApplication::processEvents();
-        deck.list->viewport()->repaint();
-    }
-    state.counters["rows"] = deck.list->model()->rowCount();
-}
-BENCHMARK(BM_DeckWindow_GroupSwitchToAlle)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bench_inputs.h"
+#include "fresh_model.h"
 #include "platform/collation.h"
 #include "platform/forms/application.h"
 #include "platform/forms/list_controls.h"
@@ -18,18 +19,10 @@ constexpr int kMaxRows = 32767;
 
 class BenchListForm : public platform::GlobalForm<BenchListForm> {
   public:
-    BenchListForm() : GlobalForm("BenchListForm") {
-        sortedList.setSorted(true);
-        for (auto& combo : rewardCombos) combo.setSorted(true);
-    }
+    BenchListForm() : GlobalForm("BenchListForm") { sortedList.setSorted(true); }
 
     platform::ListBox sortedList{*this, "sortedList"};
     platform::ListBox plainList{*this, "plainList"};
-    // Six sorted combo boxes filled with every card name and its number, as the
-    // adventure editor's reward lists are.
-    platform::ComboBox rewardCombos[6] = {{*this, "rewardCombo", 0}, {*this, "rewardCombo", 1},
-                                          {*this, "rewardCombo", 2}, {*this, "rewardCombo", 3},
-                                          {*this, "rewardCombo", 4}, {*this, "rewardCombo", 5}};
 };
 
 std::size_t fillAndReadBack(platform::ListBox& list, const std::vector<std::string>& rows) {
@@ -50,6 +43,7 @@ void runListFill(benchmark::State& state, platform::ListBox& list) {
 }
 
 void BM_ListBox_SortedFill(benchmark::State& state) {
+    const bench::FreshModel model;
     runListFill(state, BenchListForm::instance().sortedList);
 }
 BENCHMARK(BM_ListBox_SortedFill)
@@ -60,11 +54,13 @@ BENCHMARK(BM_ListBox_SortedFill)
     ->Complexity();
 
 void BM_ListBox_UnsortedFill(benchmark::State& state) {
+    const bench::FreshModel model;
     runListFill(state, BenchListForm::instance().plainList);
 }
 BENCHMARK(BM_ListBox_UnsortedFill)->Arg(kMaxRows)->Unit(benchmark::kMillisecond);
 
 void BM_ListBox_ReadBackOnly(benchmark::State& state) {
+    const bench::FreshModel model;
     auto& list = BenchListForm::instance().sortedList;
     const auto& rows = bench::listRows(kMaxRows);
     fillAndReadBack(list, rows);
@@ -77,26 +73,6 @@ void BM_ListBox_ReadBackOnly(benchmark::State& state) {
     list.clear();
 }
 BENCHMARK(BM_ListBox_ReadBackOnly)->Unit(benchmark::kMillisecond);
-
-void BM_RewardLists_SixSortedCombos(benchmark::State& state) {
-    auto& combos = BenchListForm::instance().rewardCombos;
-    const auto& rows = bench::listRows(kMaxRows);
-    for (auto _ : state) {
-        for (auto& combo : combos) combo.clear();
-        int number = 1000;
-        for (const std::string& row : rows) {
-            for (auto& combo : combos) {
-                combo.addItem(row);
-                combo.setItemData(combo.newIndex(), number);
-            }
-            ++number;
-        }
-        benchmark::DoNotOptimize(combos[5].listCount());
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * 6 * bench::totalBytes(rows)));
-    for (auto& combo : combos) combo.clear();
-}
-BENCHMARK(BM_RewardLists_SixSortedCombos)->Unit(benchmark::kMillisecond);
 
 void BM_Baseline_VectorFill(benchmark::State& state) {
     const auto& rows = bench::listRows(kMaxRows);

@@ -11,6 +11,7 @@
 
 #include "adventure/link_target.h"
 #include "bench_inputs.h"
+#include "fresh_model.h"
 #include "platform/forms/application.h"
 #include "platform/forms/list_controls.h"
 #include "preview/status_list.h"
@@ -65,6 +66,7 @@ void countRows(benchmark::State& state) {
 // --- every row read through List(i) ---
 
 void BM_Scan_ReadEveryRow_ListBox(benchmark::State& state) {
+    const bench::FreshModel model;
     platform::ListBox& list = listWith(statusRows());
     for (auto _ : state) {
         std::size_t bytes = 0;
@@ -98,6 +100,7 @@ void runStatusScript(status_script::StatusTable& table) {
 }
 
 void BM_Scan_StatusScript_StatusList(benchmark::State& state) {
+    const bench::FreshModel model;
     platform::ListBox& list = listWith(statusRows());
     StatusList table(list);
     for (auto _ : state) {
@@ -126,6 +129,7 @@ BENCHMARK(BM_Scan_StatusScript_Baseline_Vector)->Unit(benchmark::kMicrosecond);
 // --- a section row by its key, searched from the top (a key no row has) ---
 
 void BM_Scan_SectionRowByKey_ListBox(benchmark::State& state) {
+    const bench::FreshModel model;
     const platform::ListBox& list = listWith(sectionRows());
     for (auto _ : state) {
         benchmark::DoNotOptimize(list.rows().findFirst([](const platform::ItemList::RowView& row) {
@@ -151,6 +155,7 @@ BENCHMARK(BM_Scan_SectionRowByKey_Baseline_Vector)->Unit(benchmark::kMicrosecond
 
 // The key of the last of n section rows, looked up in a list of n rows.
 void BM_JumpTarget_SectionRowByKey(benchmark::State& state) {
+    const bench::FreshModel model;
     const auto count = static_cast<std::size_t>(state.range(0));
     const std::vector<std::string> rows(sectionRows().begin(), sectionRows().begin() + count);
     const platform::ListBox& list = listWith(rows);
@@ -174,6 +179,7 @@ platform::ComboBox& catalogueCombo() {
 }
 
 void BM_Scan_CatalogueRowByText_ComboBox(benchmark::State& state) {
+    const bench::FreshModel model;
     platform::ComboBox& combo = catalogueCombo();
     int flip = 0;
     for (auto _ : state) {

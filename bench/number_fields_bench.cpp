@@ -10,9 +10,9 @@
 
 #include "chosen_file.h"
 #include "counted_messages.h"
-#include "deck/deck_entries.h"
 #include "deck/frmDeckbuilder.h"
 #include "deck_inputs.h"
+#include "fresh_model.h"
 #include "platform/atomic_save.h"
 #include "platform/filesystem.h"
 #include "platform/forms/application.h"
@@ -29,8 +29,7 @@ struct BuilderOn {
         platform::Application::get().setMessageBoxHost(&messages);
         deck.load();
     }
-    ~BuilderOn() { deck.unload(); }
-
+    bench::FreshModel model;
     frmDeckbuilder& deck;
     bench::ChosenFile dialog;
     bench::CountedMessages messages;  // a message means the command refused
@@ -53,9 +52,9 @@ void BM_NumberFields_LoadLargestDeck(benchmark::State& state, CardNumbers number
     BuilderOn fixture(numbers);
     fixture.dialog.path = platform::programFolder() + "/gross.dec";
     platform::saveFileAtomically(fixture.dialog.path,
-                                 bench::largestDeckFile(fixture.deck.arrKarten));
+                                 bench::largestDeckFile(bench::deckCardLines()));
     for (auto _ : state) fixture.deck.cmdLaden.userClick();
-    if (entryCount(fixture.deck.arrDeck) != bench::kDeckCards) state.SkipWithError("not loaded");
+    if (fixture.deck.lstDeck.listCount() != bench::kDeckCards) state.SkipWithError("not loaded");
     if (fixture.messages.shown > 0) state.SkipWithError("a message was shown");
 }
 BENCHMARK_CAPTURE(BM_NumberFields_LoadLargestDeck, ordinary, CardNumbers::Ordinary)

@@ -7,6 +7,7 @@
 #include "adventure/frmAbenteuerbuilder.h"
 #include "bench_editor.h"
 #include "counted_messages.h"
+#include "fresh_model.h"
 #include "platform/forms/application.h"
 #include "preview/frmStati.h"
 #include "preview/frmVorschau.h"
@@ -15,22 +16,18 @@ namespace {
 
 using bench::kChainBound;
 
-bench::CountedMessages& messages() {
-    static bench::CountedMessages host;
-    platform::Application::get().setMessageBoxHost(&host);
-    return host;
-}
-
 // Selects the section at firstIndex (its row index is its place in the chain)
 // with an empty status list, then runs its chain.
 void runChainFrom(benchmark::State& state, int firstIndex, int expectedLastIndex,
                   int expectedMessages) {
-    messages();
+    const bench::FreshModel model;
+    bench::CountedMessages messages;
+    platform::Application::get().setMessageBoxHost(&messages);
     bench::putChainIntoEditor(static_cast<int>(state.range(0)));
     frmVorschau& preview = frmVorschau::instance();
     preview.load();
     frmAbenteuerbuilder& editor = frmAbenteuerbuilder::instance();
-    const int before = messages().shown;
+    const int before = messages.shown;
     for (auto _ : state) {
         state.PauseTiming();
         frmStati::instance().lstStatis.clear();
@@ -39,7 +36,7 @@ void runChainFrom(benchmark::State& state, int firstIndex, int expectedLastIndex
         preview.subBehandleScript();
     }
     const auto iterations = static_cast<int>(state.iterations());
-    if (messages().shown - before != expectedMessages * iterations)
+    if (messages.shown - before != expectedMessages * iterations)
         state.SkipWithError("wrong number of message boxes");
     if (editor.lstKnoten.listIndex() != expectedLastIndex)
         state.SkipWithError("the chain stopped at the wrong section");

@@ -11,6 +11,7 @@
 
 #include "adventure/frmAbenteuerbuilder.h"
 #include "adventure/section_rows.h"
+#include "fresh_model.h"
 #include "preview/frmStati.h"
 #include "preview/frmVorschau.h"
 
@@ -30,6 +31,7 @@ typAbschnitt circleSection() {
 }
 
 void BM_ScriptCircle_ToTheWorkBound(benchmark::State& state) {
+    const bench::FreshModel model;
     frmAbenteuerbuilder& editor = frmAbenteuerbuilder::instance();
     editor.load();
     const typAbschnitt section = circleSection();

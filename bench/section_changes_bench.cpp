@@ -11,6 +11,7 @@
 #include "adventure/frmNeuerAbschnitt.h"
 #include "bench_editor.h"
 #include "common/sorted_rows.h"
+#include "fresh_model.h"
 #include "platform/forms/application.h"
 #include "platform/text.h"
 
@@ -47,7 +48,7 @@ std::string story(int number) {
 
 // The sections 1000 to 999 + count in the editor, in number order.
 frmAbenteuerbuilder& editorWith(int count) {
-    hosts();
+    hosts().messages = 0;
     std::vector<typAbschnitt> sections(count);
     for (int index = 0; index < count; ++index) {
         typAbschnitt& s = sections[index];
@@ -86,6 +87,7 @@ void finish(benchmark::State& state, const frmAbenteuerbuilder& editor, int expe
 
 // Creates the 9,000th section; the one it replaces is deleted untimed.
 void BM_Section_Create(benchmark::State& state) {
+    const bench::FreshModel model;
     frmAbenteuerbuilder& editor = editorWith(kSections);
     for (auto _ : state) {
         state.PauseTiming();
@@ -99,6 +101,7 @@ BENCHMARK(BM_Section_Create)->Unit(benchmark::kMillisecond);
 
 // Deletes one of 9,000 sections after its row was selected; it is created again untimed.
 void BM_Section_Delete(benchmark::State& state) {
+    const bench::FreshModel model;
     frmAbenteuerbuilder& editor = editorWith(kSections);
     for (auto _ : state) {
         state.PauseTiming();
@@ -116,6 +119,7 @@ BENCHMARK(BM_Section_Delete)->Unit(benchmark::kMillisecond);
 // Leaves the number field of a section among 9,000: the number unchanged
 // (every number is in use), which still rebuilds every row.
 void BM_Section_RenumberUnchanged(benchmark::State& state) {
+    const bench::FreshModel model;
     frmAbenteuerbuilder& editor = editorWith(kSections);
     selectSection(editor, kTouched);
     for (auto _ : state) editor.txtNummer_LostFocus();
@@ -125,6 +129,7 @@ BENCHMARK(BM_Section_RenumberUnchanged)->Unit(benchmark::kMillisecond);
 
 // Moves a section back and forth between two numbers, among 8,999 sections.
 void BM_Section_RenumberToAFreeNumber(benchmark::State& state) {
+    const bench::FreshModel model;
     frmAbenteuerbuilder& editor = editorWith(kSections - 1);
     selectSection(editor, kTouched);
     const std::string numbers[] = {"9999", kTouched};
@@ -142,6 +147,7 @@ BENCHMARK(BM_Section_RenumberToAFreeNumber)->Unit(benchmark::kMillisecond);
 // Opens the new-section dialog on the first of 8,999 sections numbered without
 // a gap: the proposal walks past all of them, and the heading list is filled.
 void BM_NewSectionDialog_Open(benchmark::State& state) {
+    const bench::FreshModel model;
     frmAbenteuerbuilder& editor = editorWith(kSections - 1);
     frmNeuerAbschnitt& dialog = frmNeuerAbschnitt::instance();
     selectSection(editor, std::to_string(kFirst));

@@ -1,6 +1,8 @@
 // The real window: a multi-line text box shows a story of one line of 1 MB or
 // 10 MB and takes a typed key, beside a story of the same size in lines of 80
-// characters (what the widget costs for that much text anyway). Runs offscreen.
+// characters (what the widget costs for that much text anyway). Runs offscreen
+// unless QT_QPA_PLATFORM names another platform; each benchmark with a fresh
+// forms model and a Qt front end of its own.
 
 #include <benchmark/benchmark.h>
 
@@ -11,8 +13,7 @@
 
 #include "platform/forms/application.h"
 #include "platform/forms/controls.h"
-#include "qt/qt_front_end.h"
-#include "qt_application.h"
+#include "real_program.h"
 
 namespace {
 
@@ -28,15 +29,6 @@ class BenchStoryForm : public platform::GlobalForm<BenchStoryForm> {
     platform::TextBox txtStory{*this, "txtStory"};
 };
 
-// The story box, shown in the real widgets.
-QPlainTextEdit& storyBox() {
-    QtFrontEnd& frontEnd = bench::qtFrontEnd();
-    BenchStoryForm& form = BenchStoryForm::instance();
-    form.show();
-    QCoreApplication::processEvents();
-    return *qobject_cast<QPlainTextEdit*>(frontEnd.widgetOf(form.txtStory));
-}
-
 // A story of `bytes` letters; with `lineBytes`, in lines of that many.
 std::string storyOf(std::size_t bytes, std::size_t lineBytes) {
     std::string story(bytes, 'x');
@@ -48,10 +40,13 @@ std::string storyOf(std::size_t bytes, std::size_t lineBytes) {
 }
 
 void showAndType(benchmark::State& state, std::size_t lineBytes) {
-    QPlainTextEdit& box = storyBox();
+    bench::RealProgram program(false);
+    BenchStoryForm& form = BenchStoryForm::instance();
+    bench::asUser([&form] { form.show(); });
+    QPlainTextEdit& box = *program.widget<QPlainTextEdit>(form.txtStory);
     const auto bytes = static_cast<std::size_t>(state.range(0));
     const std::string story = storyOf(bytes, lineBytes);
-    platform::TextBox& model = BenchStoryForm::instance().txtStory;
+    platform::TextBox& model = form.txtStory;
     for (auto _ : state) {
         model.setText("");
         box.repaint();

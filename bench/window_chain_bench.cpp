@@ -1,10 +1,7 @@
 // A chain of 1,000 script-section runs in the preview, in the model alone and
 // in the real window (the Qt front end, offscreen unless a display is named):
 // each jump shows the section in the editor and in the preview and lets
-// pending messages run. Run by hand:
-//   build/bench/quel_window_bench
-// or on a display: QT_QPA_PLATFORM=xcb DISPLAY=:1 build/bench/quel_window_bench
-// The same binary measures the program's peak memory (peak_memory.h).
+// pending messages run.
 
 #include <benchmark/benchmark.h>
 
@@ -16,7 +13,6 @@
 #include "adventure/frmAbenteuerbuilder.h"
 #include "bench_editor.h"
 #include "counted_messages.h"
-#include "peak_memory.h"
 #include "platform/forms/application.h"
 #include "preview/frmStati.h"
 #include "preview/frmVorschau.h"
@@ -134,17 +130,3 @@ void BM_Chain1000_RealWindow(benchmark::State& state) {
 BENCHMARK(BM_Chain1000_RealWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    if (argc == 2) {
-        const int exitCode = runPeakMemoryMode(argv[1]);
-        if (exitCode >= 0) return exitCode;
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

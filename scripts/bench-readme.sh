@@ -1,36 +1,51 @@
 #!/usr/bin/env bash
-# Runs the benchmarks behind the README's table of figures side by side and
-# writes the table into README.md, between its two bench-table marks.
+# Runs the benchmarks behind the README's tables of figures and writes the
+# tables into README.md, between its two bench-table marks.
 #   scripts/bench-readme.sh [repetitions]   (default 5; each figure is the median)
-# The model's benchmarks and the real window's chain and peak memory live in
-# two binaries (quel_bench, quel_window_bench): this script runs both.
+# The model's benchmarks are in quel_bench, the real window's in
+# quel_window_bench; the real window is measured offscreen and on a virtual
+# display (Xvfb, which the script installs when it is missing).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-repetitions="${1:-5}"
 
-scripts/install-missing.sh python3
+# Every benchmark sets up and tears down what it needs, so the repetitions of
+# all figures and of their baselines run interleaved in a random order: a load
+# on the machine falls on a figure and its baseline alike. Only the tables'
+# benchmarks run (bench_readme.py names them).
+run_benchmarks() {
+    local binary="$1" part="$2"
+    "build/bench/$binary" --benchmark_format=json --benchmark_repetitions="$repetitions" \
+        --benchmark_enable_random_interleaving=true \
+        --benchmark_filter="$(python3 scripts/bench_readme.py --filter "$part")"
+}
+
+# The real window on the display that QT_QPA_PLATFORM names: its benchmarks,
+# then the peak memory of each state in a process of its own.
+window_runs() {
+    local display="$1"
+    run_benchmarks quel_window_bench window >"$results/window-$display.json"
+    for state in started loaded picture; do
+        build/bench/quel_window_bench --peak-memory="$state" >"$results/peak-$state-$display.txt"
+    done
+}
+
+# Called again by itself on the virtual display.
+if [ "${1:-}" = "--window-runs" ]; then
+    results="$3" repetitions="$4"
+    window_runs "$2"
+    exit
+fi
+
+repetitions="${1:-5}"
+scripts/install-missing.sh python3 xvfb xauth
 [ -f build/build.ninja ] || scripts/setup.sh
 cmake --build build --target quel_bench quel_window_bench
 
 results="$(mktemp -d)"
 trap 'rm -rf "$results"' EXIT
-# The model's benchmarks share the program's windows and run in their order:
-# the binary runs once per repetition, so a figure and its baseline are
-# measured seconds apart in each pass. The real window's benchmarks start the
-# program afresh each, and their repetitions are interleaved. Either way a load
-# on the machine falls on a figure and its baseline alike. The table's rows
-# (bench_readme.py) name the model's benchmarks that run.
-model_benchmarks="$(python3 scripts/bench_readme.py --model-filter)"
-for pass in $(seq "$repetitions"); do
-    build/bench/quel_bench --benchmark_format=json --benchmark_filter="$model_benchmarks" \
-        >"$results/model-$pass.json"
-done
-QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" build/bench/quel_window_bench \
-    --benchmark_format=json --benchmark_repetitions="$repetitions" \
-    --benchmark_enable_random_interleaving=true >"$results/window.json"
-for state in started loaded picture; do
-    QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" \
-        build/bench/quel_window_bench --peak-memory="$state" >"$results/peak-$state.txt"
-done
+run_benchmarks quel_bench model >"$results/model.json"
+QT_QPA_PLATFORM=offscreen window_runs offscreen
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x1200x24" \
+    "$0" --window-runs xvfb "$results" "$repetitions"
 python3 scripts/bench_readme.py "$results" README.md
 echo "README.md: figures written"

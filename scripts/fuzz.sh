@@ -12,7 +12,7 @@ shift || true
 targets=("$@")
 if ((${#targets[@]} == 0)); then
     targets=(fuzz_adventure_file fuzz_load_and_display fuzz_status_script fuzz_platform_text
-        fuzz_catalogue fuzz_deck_file fuzz_status_list fuzz_heading_file)
+        fuzz_catalogue fuzz_deck_file fuzz_status_list fuzz_heading_file fuzz_deck_actions)
 fi
 
 scripts/install-missing.sh clang-14 libclang-rt-14-dev cmake ninja-build

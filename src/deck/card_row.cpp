@@ -1,8 +1,10 @@
 #include "deck/card_row.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
-#include <vector>
+#include <cstdint>
+#include <cstring>
 
 #include "gamedata/card_line.h"
 #include "platform/text.h"
@@ -32,12 +34,6 @@ const std::array<std::string, 20> kKinds = {
 const std::array<std::string, 12> kColours = {"Him", "Erd", "Was", "Elm", "Roh", "Sty",
                                               "him", "erd", "was", "elm", "roh", "sty"};
 
-std::string nameColumn(std::string_view name) {
-    std::string column(name.substr(0, kNameWidth));
-    column.resize(kNameWidth, ' ');
-    return column;
-}
-
 }  // namespace
 
 std::string_view rarityText(double code) {
@@ -62,32 +58,63 @@ std::optional<std::string_view> colourText(double code) {
 
 namespace {
 
+// The fields the row reads, 0 to 23, as views into the line; a field the line
+// lacks is empty.
+struct RowFields {
+    std::array<std::string_view, kRowFields> text{};
+    std::size_t count = 0;  // how many of them the line has
+};
+
+// The TABs of the line up to the end of field 23, found eight bytes at a
+// time: a card line is mostly short fields between a few long texts.
+RowFields rowFields(std::string_view line) {
+    RowFields fields;
+    std::size_t start = 0;
+    const auto cutAt = [&](std::size_t tab) {
+        fields.text[fields.count++] = line.substr(start, tab - start);
+        start = tab + 1;
+        return fields.count == kRowFields;
+    };
+    std::size_t at = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t kOnes = 0x0101010101010101;
+        constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7F;
+        for (; at + 8 <= line.size(); at += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, line.data() + at, 8);
+            const std::uint64_t x = word ^ (kOnes * '\t');
+            // The high bit of every byte that was a TAB, of no other.
+            std::uint64_t tabs = ~(((x & kLow7) + kLow7) | x | kLow7);
+            for (; tabs != 0; tabs &= tabs - 1)
+                if (cutAt(at + static_cast<std::size_t>(std::countr_zero(tabs)) / 8)) return fields;
+        }
+    }
+    for (; at < line.size(); ++at)
+        if (line[at] == '\t' && cutAt(at)) return fields;
+    fields.text[fields.count++] = line.substr(start);
+    return fields;
+}
+
 // The six code fields, read as numbers: rarity, maximum, kind and the three colours.
 constexpr std::array<int, 6> kCodeFields = {f::Selten, f::Max,    f::Geschlecht,
                                             f::Farbe1, f::Farbe2, f::Farbe3};
 using Codes = std::array<std::optional<double>, kCodeFields.size()>;
 
-Codes codesOf(const std::vector<std::string_view>& fields) {
+Codes codesOf(const RowFields& fields) {
     Codes codes;
-    for (std::size_t i = 0; i < codes.size(); ++i) {
-        const auto field = static_cast<std::size_t>(kCodeFields[i]);
-        if (field < fields.size()) codes[i] = fieldNumber(fields[field]);
-    }
+    for (std::size_t i = 0; i < codes.size(); ++i)
+        codes[i] = fieldNumber(fields.text[static_cast<std::size_t>(kCodeFields[i])]);
     return codes;
 }
 
-// The row's columns; a field beyond the line and a code that is nothing give
-// an empty column.
-std::string rowText(const std::vector<std::string_view>& fields, const Codes& codes,
-                    std::size_t lineSize) {
+// Appends the row's columns; a field beyond the line and a code that is
+// nothing give an empty column.
+void appendRowText(std::string& row, const RowFields& fields, const Codes& codes) {
     const auto field = [&fields](int number) {
-        const auto index = static_cast<std::size_t>(number);
-        return index < fields.size() ? fields[index] : std::string_view();
+        return fields.text[static_cast<std::size_t>(number)];
     };
     const auto& [rarity, maxCount, kind, colour1, colour2, colour3] = codes;
 
-    std::string row;
-    row.reserve(lineSize);
     bool first = true;
     auto column = [&row, &first](std::string_view text) {
         if (!first) row += '\t';
@@ -101,7 +128,9 @@ std::string rowText(const std::vector<std::string_view>& fields, const Codes& co
         if (const std::optional<std::string_view> shown = text(*code)) column(*shown);
     };
     column(field(f::Nummer));
-    column(nameColumn(field(f::Name)));
+    const std::string_view name = field(f::Name).substr(0, kNameWidth);
+    column(name);
+    row.append(kNameWidth - name.size(), ' ');
     codeColumn(rarity, [](double code) { return std::optional(rarityText(code)); });
     codeColumn(maxCount, [](double code) { return std::optional(maxCountText(code)); });
     codeColumn(kind, [](double code) { return std::optional(kindText(code)); });
@@ -118,23 +147,38 @@ std::string rowText(const std::vector<std::string_view>& fields, const Codes& co
     column(field(f::Wert3));
     column(field(f::GFWert));
     column(field(f::SFWert));
+}
+
+// A row made on its own holds no more than its text.
+std::string exactly(std::string row) {
+    row.shrink_to_fit();
     return row;
 }
 
 }  // namespace
 
-std::optional<CardListRow> cardListRow(std::string_view line) {
-    const std::vector<std::string_view> fields = cardFields(line);
-    if (fields.size() < kRowFields) return std::nullopt;
-    const std::optional<int16_t> type = fieldInt16(fields[f::Typ]);
+std::optional<int16_t> appendCardListRow(std::string_view line, std::string& rows) {
+    const RowFields fields = rowFields(line);
+    if (fields.count < kRowFields) return std::nullopt;
+    const std::optional<int16_t> type = fieldInt16(fields.text[f::Typ]);
     if (!type) return std::nullopt;
     const Codes codes = codesOf(fields);
     for (const std::optional<double>& code : codes)
         if (!code) return std::nullopt;
-    return CardListRow{*type, rowText(fields, codes, line.size())};
+    appendRowText(rows, fields, codes);
+    return type;
+}
+
+std::optional<CardListRow> cardListRow(std::string_view line) {
+    std::string row;
+    const std::optional<int16_t> type = appendCardListRow(line, row);
+    if (!type) return std::nullopt;
+    return CardListRow{*type, exactly(std::move(row))};
 }
 
 std::string cardListRowOrBlanks(std::string_view line) {
-    const std::vector<std::string_view> fields = cardFields(line);
-    return rowText(fields, codesOf(fields), line.size());
+    const RowFields fields = rowFields(line);
+    std::string row;
+    appendRowText(row, fields, codesOf(fields));
+    return exactly(std::move(row));
 }

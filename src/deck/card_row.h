@@ -21,6 +21,9 @@ struct CardListRow {
 // line cannot be decoded: fewer than 24 fields, a type that is no number or lies
 // outside 16 bits, or a rarity, maximum, kind or colour code that is no number.
 std::optional<CardListRow> cardListRow(std::string_view line);
+// The same decoding into a buffer of rows: appends the line's row and gives its
+// type; appends nothing and gives nothing when the line cannot be decoded.
+std::optional<int16_t> appendCardListRow(std::string_view line, std::string& rows);
 // The same row for any line, as the detail view shows the cards of a deck: a
 // field the line lacks, and a code that is no number, show as an empty column.
 std::string cardListRowOrBlanks(std::string_view line);

@@ -2,6 +2,7 @@
 
 // The column sort of the card lists.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -12,3 +13,15 @@
 // keep their order, as exchanging neighbours that stand in the wrong order
 // would leave them, in O(n log n).
 void sortCardLines(std::vector<std::string>& lines, int field);
+
+// The order that sort gives: for each place, the index of the line that comes there.
+std::vector<std::size_t> cardLineOrder(const std::vector<std::string>& lines, int field);
+
+// Moves the items into an order that cardLineOrder gave for as many lines.
+template <class Item>
+void arrangeInOrder(std::vector<Item>& items, const std::vector<std::size_t>& order) {
+    std::vector<Item> arranged;
+    arranged.reserve(items.size());
+    for (const std::size_t index : order) arranged.push_back(std::move(items[index]));
+    items = std::move(arranged);
+}

@@ -59,9 +59,30 @@ void writeHeadingPositions(const ControlArray<Label>& headings) {
     writeHeadingFile(headingFilePath(programFolder()), lefts);
 }
 
+namespace {
+
+void sortLines(std::vector<std::string>& lines, int field) {
+    sortCardLines(lines, field);
+}
+void sortLines(CatalogueLines& lines, int field) {
+    lines.sortByField(field);
+}
+
+template <class Lines>
+void sortWithHourglass(Form& form, Lines& lines, int field, const std::function<void()>& refill) {
+    PointerWhile hourglass(form, MousePointer::Hourglass);
+    sortLines(lines, field);
+    refill();
+}
+
+}  // namespace
+
 void sortCardList(Form& form, std::vector<std::string>& lines, int field,
                   const std::function<void()>& refill) {
-    PointerWhile hourglass(form, MousePointer::Hourglass);
-    sortCardLines(lines, field);
-    refill();
+    sortWithHourglass(form, lines, field, refill);
+}
+
+void sortCardList(Form& form, CatalogueLines& lines, int field,
+                  const std::function<void()>& refill) {
+    sortWithHourglass(form, lines, field, refill);
 }

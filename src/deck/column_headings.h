@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "deck/card_columns.h"
+#include "deck/catalogue_lines.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
@@ -33,4 +34,7 @@ void writeHeadingPositions(const platform::ControlArray<platform::Label>& headin
 // text of the field and then runs the refill of the list, with the form's
 // hourglass pointer meanwhile.
 void sortCardList(platform::Form& form, std::vector<std::string>& lines, int field,
+                  const std::function<void()>& refill);
+// The same for the deck builder's catalogue, each line's decoded parts moved with it.
+void sortCardList(platform::Form& form, CatalogueLines& lines, int field,
                   const std::function<void()>& refill);

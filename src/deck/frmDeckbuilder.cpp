@@ -2,7 +2,6 @@
 
 #include "deck/card_columns.h"
 #include "deck/card_groups.h"
-#include "deck/card_row.h"
 #include "deck/column_headings.h"
 #include "deck/frmDeckDetailInfo.h"
 #include "deck/frmMover.h"
@@ -23,11 +22,11 @@ void frmDeckbuilder::Form_Load() {
 }
 
 void frmDeckbuilder::subLeseKartenliste() {
-    Catalogue catalogue = readCatalogue(catalogueFolder(programFolder()));
-    arrKarten = std::move(catalogue.lines);
+    const std::vector<CatalogueFailure> unreadable =
+        arrKarten.readFolder(catalogueFolder(programFolder()));
     if (arrKarten.empty()) arrKarten.emplace_back();
     subFuelleKartenliste(0);
-    reportUnreadableCatalogueFiles(catalogue.unreadable);
+    reportUnreadableCatalogueFiles(unreadable);
 }
 
 int frmDeckbuilder::fctFindeKarte(const std::string& strID) const {
@@ -37,11 +36,11 @@ int frmDeckbuilder::fctFindeKarte(const std::string& strID) const {
 void frmDeckbuilder::subFuelleKartenliste(int intFilter) {
     std::vector<ItemList::Row> rows;
     rows.reserve(arrKarten.size());
-    for (const std::string& line : arrKarten) {
-        std::optional<CardListRow> row = cardListRow(line);
+    for (std::size_t line = 0; line < arrKarten.size(); ++line) {
+        const std::optional<CatalogueLines::ListRow> row = arrKarten.listRow(line);
         if (!row) continue;
         if (intFilter == 0 || fctKarteInGruppe(static_cast<int16_t>(intFilter), row->Kartentyp))
-            rows.push_back({std::move(row->Zeile)});
+            rows.push_back({std::string(row->Zeile)});
     }
     lstKartenliste.setRows(std::move(rows));
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "deck/card_panel.h"
+#include "deck/catalogue_lines.h"
 #include "platform/forms/application.h"
 #include "platform/forms/common_dialog.h"
 #include "platform/forms/control_array.h"
@@ -19,9 +20,10 @@ class frmDeckbuilder : public platform::GlobalForm<frmDeckbuilder> {
   public:
     frmDeckbuilder();
 
-    // Every card line of the catalogue, read when the window loads; the column
-    // sort reorders it. Holds one empty line when the catalogue has none.
-    std::vector<std::string> arrKarten{""};
+    // Every card line of the catalogue, read when the window loads, each with
+    // its type and list row decoded beside it; the column sort reorders it.
+    // Holds one empty line when the catalogue has none.
+    CatalogueLines arrKarten{""};
     // The deck's entries (deck/deck_entries.h); the empty deck is one empty entry.
     std::vector<std::string> arrDeck{""};
     // Decks of mode "duell" are saved only while it is set; nothing sets it.

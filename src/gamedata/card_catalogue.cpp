@@ -16,10 +16,14 @@ namespace {
 
 constexpr int kHeaderLines = 2;
 
-void readCatalogueFile(const std::string& path, std::vector<std::string>& lines) {
-    platform::TextFileReader file(path, kCatalogueFileBound);
-    for (int header = 0; header < kHeaderLines && !file.atEnd(); ++header) file.readLine();
-    while (!file.atEnd()) lines.push_back(fctZeileUmwandeln(file.readLine()));
+// Each line is cut from the file's bytes and made in the line transform at once.
+void readCatalogueFile(const std::string& path, const std::function<void(std::string)>& take) {
+    const std::string bytes = platform::readFileBytes(path, kCatalogueFileBound);
+    std::size_t position = 0;
+    for (int header = 0; header < kHeaderLines && position < bytes.size(); ++header)
+        platform::nextTextLine(bytes, position);
+    while (position < bytes.size())
+        take(fctZeileUmwandeln(platform::nextTextLine(bytes, position)));
 }
 
 }  // namespace
@@ -28,16 +32,24 @@ std::string catalogueFolder(std::string_view programFolder) {
     return std::string(programFolder) + "/Spieldaten/Karten";
 }
 
-Catalogue readCatalogue(std::string_view folder) {
-    Catalogue catalogue;
+std::vector<CatalogueFailure> readCatalogue(std::string_view folder,
+                                            const std::function<void(std::string line)>& take) {
+    std::vector<CatalogueFailure> unreadable;
     const std::string base = std::string(folder) + "/";
     for (const std::string& name : platform::listFiles(folder)) {
         try {
-            readCatalogueFile(base + name, catalogue.lines);
+            readCatalogueFile(base + name, take);
         } catch (const platform::RuntimeError& error) {
-            catalogue.unreadable.push_back({name, error.description()});
+            unreadable.push_back({name, error.description()});
         }
     }
+    return unreadable;
+}
+
+Catalogue readCatalogue(std::string_view folder) {
+    Catalogue catalogue;
+    catalogue.unreadable = readCatalogue(
+        folder, [&catalogue](std::string line) { catalogue.lines.push_back(std::move(line)); });
     return catalogue;
 }
 

@@ -3,6 +3,7 @@
 // The card catalogue (Kartendatei): every file of the catalogue folder, two
 // header lines each, then one card line per line in the line transform.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,10 @@ struct Catalogue {
 // Reads every catalogue file of the folder. A missing folder gives no lines; a
 // file of fewer than two lines gives no card line.
 Catalogue readCatalogue(std::string_view folder);
+// The same, handing each card line to `take` as soon as it is read, in the
+// order of Catalogue::lines; gives the files that could not be read.
+std::vector<CatalogueFailure> readCatalogue(std::string_view folder,
+                                            const std::function<void(std::string line)>& take);
 
 // One message box for each catalogue file that could not be read, naming it
 // and the error; the windows that read the catalogue go on with the others.

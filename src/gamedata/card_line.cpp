@@ -1,6 +1,7 @@
 #include "gamedata/card_line.h"
 
 #include <cmath>
+#include <limits>
 
 #include "platform/convert.h"
 
@@ -31,16 +32,38 @@ std::string_view cardField(std::string_view line, int field) {
     return line.substr(start, end == std::string_view::npos ? end : end - start);
 }
 
+namespace {
+
+// Most number fields are a few digits alone, whose value needs no parser:
+// their value; nothing for any other field.
+std::optional<std::int32_t> plainDigits(std::string_view field) {
+    constexpr std::size_t kMostDigits = 9;
+    if (field.empty() || field.size() > kMostDigits) return std::nullopt;
+    std::int32_t value = 0;
+    for (const char digit : field) {
+        if (digit < '0' || digit > '9') return std::nullopt;
+        value = value * 10 + (digit - '0');
+    }
+    return value;
+}
+
+}  // namespace
+
 // Every line of a catalogue or a deck file may hold such fields: the
 // conversions here raise no error, so a field that is no number costs no more
 // than one that is.
 std::optional<double> fieldNumber(std::string_view field) {
+    if (const std::optional<std::int32_t> digits = plainDigits(field)) return *digits;
     const std::optional<double> number = platform::numericValue(field);
     if (!number || !std::isfinite(*number)) return std::nullopt;  // beyond a double
     return number;
 }
 
 std::optional<int16_t> fieldInt16(std::string_view field) {
+    if (const std::optional<std::int32_t> digits = plainDigits(field)) {
+        if (*digits > std::numeric_limits<int16_t>::max()) return std::nullopt;
+        return static_cast<int16_t>(*digits);
+    }
     const std::optional<double> number = fieldNumber(field);
     if (!number) return std::nullopt;
     return platform::roundedInt16(*number);

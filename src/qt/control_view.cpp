@@ -2,9 +2,11 @@
 
 #include <QAbstractScrollArea>
 #include <QWidget>
+#include <utility>
 
 #include "qt/appearance.h"
 #include "qt/form_view.h"
+#include "qt/simple_widgets.h"
 
 namespace qtfront {
 
@@ -46,8 +48,10 @@ void ControlView::apply(Property property, int /*index*/) {
             break;
         }
         case Property::Visible:
-            visibilityHeld_ = heldBack();
-            if (!visibilityHeld_) w->setVisible(control_.visible());
+            if (heldBack())
+                hold(property);
+            else
+                w->setVisible(control_.visible());
             break;
         case Property::Enabled:
             w->setEnabled(control_.enabled());
@@ -79,11 +83,38 @@ void ControlView::apply(Property property, int /*index*/) {
 
 bool ControlView::heldBack() const {
     QWidget* w = widget();
-    return w != nullptr && !w->updatesEnabled();
+    return !catchingUp_ && w != nullptr && !w->updatesEnabled();
 }
 
+namespace {
+
+std::uint32_t bitOf(Property property) {
+    return std::uint32_t{1} << static_cast<int>(property);
+}
+
+}  // namespace
+
+void ControlView::hold(Property property) {
+    held_ |= bitOf(property);
+}
+
+// In the order of the properties: a text before its selection.
 void ControlView::catchUp() {
-    if (visibilityHeld_) apply(Property::Visible, -1);
+    if (held_ == 0 || !alive()) return;
+    const std::uint32_t held = std::exchange(held_, 0);
+    const bool outer = std::exchange(catchingUp_, true);
+    for (int bit = 0; bit < 32; ++bit) {
+        const auto property = static_cast<Property>(bit);
+        if (held & bitOf(property)) apply(property, -1);
+    }
+    catchingUp_ = outer;
+}
+
+void ControlView::catchUpBeforeInput(QWidget* watched) {
+    auto* watch = new InputWatch(watched);
+    watch->beforeInput = [this] {
+        if (!detached()) catchUp();
+    };
 }
 
 void ControlView::applyGeometry() {

@@ -2,6 +2,7 @@
 
 #include <QPalette>
 #include <QPoint>
+#include <cstdint>
 #include <functional>
 
 #include "platform/forms/control.h"
@@ -54,10 +55,17 @@ class ControlView {
     virtual bool paintsBackground() const { return false; }
     // Called by applyAll() after the common properties.
     virtual void applyOwn() {}
-    // True while the window's painting is held back. Work that asks the window
-    // system where the mouse is (showing a widget, scrolling a list) waits
-    // until then: on a display each such question is a round trip.
+    // True while the window's painting is held back, except while catchUp()
+    // runs. Work that nobody sees before the window paints waits until then:
+    // laying out a text, and what asks the window system where the mouse is
+    // (showing a widget, scrolling a list; on a display each such question is a
+    // round trip).
     bool heldBack() const;
+    // Leaves a property for catchUp(), which applies it through apply().
+    void hold(platform::Property property);
+    // The user's keys, clicks and the focus reaching `watched` find the
+    // widget in line with the model: what waited is done first.
+    void catchUpBeforeInput(QWidget* watched);
 
   private:
     void applyGeometry();
@@ -65,7 +73,8 @@ class ControlView {
 
     FormView& form_;
     platform::Control& control_;
-    bool visibilityHeld_ = false;
+    std::uint32_t held_ = 0;
+    bool catchingUp_ = false;
 };
 
 }  // namespace qtfront

@@ -25,7 +25,9 @@ class LabelView final : public ControlView {
     bool isLight() const override { return true; }
 
     void apply(Property property, int index) override {
-        if (property == Property::Caption)
+        if (property == Property::Caption && heldBack())
+            hold(property);
+        else if (property == Property::Caption)
             applyCaption();
         else
             ControlView::apply(property, index);

@@ -10,7 +10,10 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+#include <algorithm>
 #include <functional>
+#include <limits>
+#include <utility>
 
 #include "platform/forms/list_controls.h"
 #include "qt/control_view_factory.h"
@@ -37,7 +40,7 @@ class ListControlView : public ControlView {
                 if (rows_) rows_->rowsChanged();
                 break;
             case Property::ItemChanged:
-                if (rows_) rows_->rowChanged(index);
+                if (rows_) rows_->rowsReplaced(index, index);
                 break;
             case Property::ListIndex:
                 if (rows_) rows_->flush();
@@ -148,21 +151,66 @@ class ListBoxView final : public ListControlView {
         view_->onClickOnSelectedRow = [this](int row) { userPicked(row); };
         QObject::connect(view_, &QListView::doubleClicked, view_,
                          [this] { fromUser([this] { list_.userDoubleClick(); }); });
+        catchUpBeforeInput(view_);
+        catchUpBeforeInput(view_->viewport());
     }
 
     QWidget* widget() const override { return view_; }
     QWidget* focusWidget() const override { return view_; }
 
+    // While the window's painting is held back, the rows' new texts and the
+    // selected row wait: a list lays itself out again at every new text, and
+    // a chain selects a row at every jump.
+    void apply(Property property, int index) override {
+        switch (property) {
+            case Property::ItemChanged:
+                if (index >= 0) replaced_.add(index);
+                if (heldBack()) {
+                    hold(property);
+                } else if (rows_ && !replaced_.empty()) {
+                    rows_->rowsReplaced(replaced_.first, replaced_.last);
+                    replaced_ = {};
+                }
+                break;
+            case Property::ListIndex:
+                if (!heldBack()) {
+                    if (rows_) rows_->flush();
+                    if (std::exchange(listIndexWaits_, false))
+                        selectListIndex();
+                    else
+                        applyListIndex();
+                } else if (!listIndexWaits_ && (!rows_ || rows_->pending() || !showsListIndex())) {
+                    // Once the list would have selected another row, it selects
+                    // the model's row anew when it catches up and scrolls to it,
+                    // also when the row has changed back meanwhile.
+                    listIndexWaits_ = true;
+                    hold(property);
+                }
+                break;
+            default:
+                ListControlView::apply(property, index);
+        }
+    }
+
   protected:
     void applyOwn() override { applyListIndex(); }
 
     void applyListIndex() override {
-        if (!view_) return;
+        if (view_ && !showsListIndex()) selectListIndex();
+    }
+
+    bool showsListIndex() const {
         const int row = list_.listIndex();
         QItemSelectionModel* selection = view_->selectionModel();
         const QModelIndex current = selection->currentIndex();
         const bool selected = current.isValid() && selection->isSelected(current);
-        if (row < 0 ? !selected : (selected && current.row() == row)) return;
+        return row < 0 ? !selected : (selected && current.row() == row);
+    }
+
+    void selectListIndex() {
+        if (!view_) return;
+        const int row = list_.listIndex();
+        QItemSelectionModel* selection = view_->selectionModel();
         applying_ = true;
         if (row < 0) {
             selection->clear();
@@ -203,10 +251,23 @@ class ListBoxView final : public ListControlView {
         fromUser([this, row] { list_.userSelect(row); }, [this] { applyListIndex(); });
     }
 
+    // The rows whose texts changed since the view last heard of it.
+    struct RowRange {
+        int first = std::numeric_limits<int>::max();
+        int last = -1;
+        bool empty() const { return last < first; }
+        void add(int row) {
+            first = std::min(first, row);
+            last = std::max(last, row);
+        }
+    };
+
     platform::ListBox& list_;
     QPointer<RowListView> view_;
     bool applying_ = false;
     bool scrollHeld_ = false;
+    bool listIndexWaits_ = false;
+    RowRange replaced_;
 };
 
 class ComboBoxView final : public ListControlView {

@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QTimer>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/forms/application.h"
@@ -173,6 +175,8 @@ void QtFrontEnd::formShown(Form& form) {
         GuardScope activation(activationGuard_);
         view->show();
     }
+    if (QWidget* window = view->window(); window != nullptr && paintingHeld_)
+        holdPainting(window->window());
     giveFocusToModel();
 }
 
@@ -263,18 +267,31 @@ void QtFrontEnd::processPendingEvents() {
 
 // Held back, the shown windows drop what code asks them to paint; when painting
 // resumes the controls catch up on what waited, and the windows paint all of
-// themselves at once, before anything can hold them back again.
+// themselves at once, before anything can hold them back again. A window
+// that a form shows meanwhile is held back as it comes (formShown).
 void QtFrontEnd::setPainting(bool on) {
+    if (on == !paintingHeld_) return;
+    paintingHeld_ = !on;
+    if (!on) {
+        for (QWidget* window : QApplication::topLevelWidgets()) holdPainting(window);
+        return;
+    }
     std::vector<QWidget*> resumed;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->updatesEnabled() == on || (!on && !window->isVisible())) continue;
-        window->setUpdatesEnabled(on);
-        if (on) resumed.push_back(window);
+    for (const QPointer<QWidget>& window : std::exchange(heldWindows_, {})) {
+        if (!window || window->updatesEnabled()) continue;
+        window->setUpdatesEnabled(true);
+        resumed.push_back(window);
     }
     if (resumed.empty()) return;
     for (const auto& entry : views_) entry.second->catchUp();
     for (QWidget* window : resumed)
         if (window->isVisible()) window->repaint();
+}
+
+void QtFrontEnd::holdPainting(QWidget* window) {
+    if (!window->isVisible() || !window->updatesEnabled()) return;
+    window->setUpdatesEnabled(false);
+    heldWindows_.emplace_back(window);
 }
 
 // --- the user does ---

@@ -5,10 +5,12 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "platform/forms/hosts.h"
 
@@ -77,6 +79,7 @@ class QtFrontEnd final : public platform::FormsObserver, public platform::EventP
     void discard(qtfront::FormView* view);
     // Lets the windows paint what changed, or holds their painting back.
     void setPainting(bool on);
+    void holdPainting(QWidget* window);
 
     QObject context_;
     std::unique_ptr<qtfront::QtMessageBoxHost> messageBoxes_;
@@ -90,6 +93,8 @@ class QtFrontEnd final : public platform::FormsObserver, public platform::EventP
     QElapsedTimer lastPaint_;
     QTimer paintWhenIdle_;
     bool runningPendingEvents_ = false;
+    bool paintingHeld_ = false;
+    std::vector<QPointer<QWidget>> heldWindows_;
     bool followPending_ = false;
 };
 

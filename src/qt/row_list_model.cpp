@@ -1,6 +1,7 @@
 #include "qt/row_list_model.h"
 
 #include <QTimer>
+#include <algorithm>
 
 #include "qt/tab_stop_delegate.h"
 #include "qt/text_conversion.h"
@@ -30,10 +31,10 @@ void RowListModel::rowsChanged() {
     QTimer::singleShot(0, this, [this] { flush(); });
 }
 
-void RowListModel::rowChanged(int row) {
-    if (pending_ || row < 0 || row >= shown_) return;
-    const QModelIndex changed = index(row);
-    emit dataChanged(changed, changed);
+void RowListModel::rowsReplaced(int first, int last) {
+    last = std::min(last, shown_ - 1);
+    if (pending_ || first < 0 || first > last) return;
+    emit dataChanged(index(first), index(last));
 }
 
 void RowListModel::flush() {

@@ -20,10 +20,12 @@ class RowListModel : public QAbstractListModel {
 
     // Rows were inserted or removed: the view catches up soon.
     void rowsChanged();
-    // One row got a new text.
-    void rowChanged(int row);
+    // The rows from `first` to `last` got new texts.
+    void rowsReplaced(int first, int last);
     // Catches up now, if rows changed since the last time.
     void flush();
+    // True while inserts or removals wait for the next flush().
+    bool pending() const { return pending_; }
 
     // Runs after every catch-up (the view then selects the model's row again).
     std::function<void()> afterReset;

@@ -99,6 +99,33 @@ bool ClickFilter::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
+InputWatch::InputWatch(QWidget* watched) : QObject(watched) {
+    watched->installEventFilter(this);
+}
+
+bool InputWatch::eventFilter(QObject*, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::InputMethod:
+        case QEvent::InputMethodQuery:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::FocusIn:
+        case QEvent::DragEnter:
+        case QEvent::Drop:
+            if (beforeInput) beforeInput();
+            break;
+        default:
+            break;
+    }
+    return false;
+}
+
 ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) {}
 
 void ClickLabel::mousePressEvent(QMouseEvent* event) {

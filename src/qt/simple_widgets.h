@@ -1,6 +1,6 @@
 #pragma once
 
-// Small widgets that paint a form picture or pass a mouse click on.
+// Small widgets that paint a form picture or pass a mouse click or input on.
 
 #include <QFrame>
 #include <QImage>
@@ -80,6 +80,17 @@ class ImageWidget : public QWidget, public ClickTracker {
 class ClickFilter : public QObject, public ClickTracker {
   public:
     explicit ClickFilter(QWidget* watched);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+// Runs `beforeInput` before the user's input (a key, a mouse button, the
+// wheel, the focus, a drop) reaches a widget, and lets the input go on.
+class InputWatch : public QObject {
+  public:
+    explicit InputWatch(QWidget* watched);
+    std::function<void()> beforeInput;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

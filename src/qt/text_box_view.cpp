@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextCursor>
+#include <utility>
 
 #include "platform/forms/controls.h"
 #include "qt/control_view_factory.h"
@@ -43,6 +44,8 @@ class TextBoxView final : public ControlView {
         auto* clicks = new ClickFilter(line_ ? static_cast<QWidget*>(line_)
                                              : static_cast<QWidget*>(plain_->viewport()));
         clicks->onClick = [this] { fromUser([this] { box_.userClick(); }); };
+        catchUpBeforeInput(widget());
+        if (plain_) catchUpBeforeInput(plain_->viewport());
     }
 
     QWidget* widget() const override {
@@ -53,14 +56,24 @@ class TextBoxView final : public ControlView {
     void apply(Property property, int index) override {
         switch (property) {
             case Property::Text:
-                // A text the user typed is in the widget already: its caret stays.
-                if (applyText()) applySelection();
+                if (heldBack()) {
+                    holdText();
+                } else if (std::exchange(textWaits_, false)) {
+                    show(modelText());
+                    applySelection();
+                } else if (applyText()) {
+                    // A text the user typed is in the widget already: its caret stays.
+                    applySelection();
+                }
                 break;
             case Property::Locked:
                 applyLocked();
                 break;
             case Property::Selection:
-                applySelection();
+                if (heldBack())
+                    hold(property);
+                else
+                    applySelection();
                 break;
             default:
                 ControlView::apply(property, index);
@@ -157,23 +170,44 @@ class TextBoxView final : public ControlView {
         box_.userSelect(start, end - start);
     }
 
+    // The model's text as the widget shows it.
+    QString modelText() const {
+        return line_ ? toQString(box_.text()) : toDisplayText(box_.text());
+    }
+
+    QString shownText() const { return line_ ? line_->text() : plain_->text(); }
+
     // True when the widget showed another text.
     bool applyText() {
+        if (!line_ && !plain_) return false;
+        const QString text = modelText();
+        if (shownText() == text) return false;
+        show(text);
+        return true;
+    }
+
+    // The caret, the scroll position and the undo steps start afresh, also when
+    // the widget shows that text already.
+    void show(const QString& text) {
         if (line_) {
-            const QString shown = toQString(box_.text());
-            if (line_->text() == shown) return false;
             const QSignalBlocker blocker(line_);
-            line_->setText(shown);
-            return true;
-        }
-        if (plain_) {
-            const QString shown = toDisplayText(box_.text());
-            if (plain_->text() == shown) return false;
+            line_->setText(text);
+        } else if (plain_) {
             const QSignalBlocker blocker(plain_);
-            plain_->replaceText(shown);
-            return true;
+            plain_->replaceText(text);
         }
-        return false;
+    }
+
+    // While the window's painting is held back, a new text waits: laying it out
+    // at every change costs far more than the change. Once a change would have
+    // given the widget a text it does not show, the widget takes the model's
+    // text when the window paints or the user's input reaches it, anew also
+    // when the text has changed back meanwhile: the caret, the scroll position
+    // and the undo steps start afresh, as at every change before.
+    void holdText() {
+        if (textWaits_ || shownText() == modelText()) return;
+        textWaits_ = true;
+        hold(Property::Text);
     }
 
     void applyLocked() {
@@ -216,6 +250,7 @@ class TextBoxView final : public ControlView {
     platform::TextBox& box_;
     QPointer<QLineEdit> line_;
     QPointer<MultiLineEdit> plain_;
+    bool textWaits_ = false;
 };
 
 }  // namespace

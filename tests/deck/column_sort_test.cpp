@@ -1,6 +1,7 @@
 // The column sort: a heading click sorts the catalogue by its field's stored
 // text and shows the list again for the selected group.
 #include "deck/card_columns.h"
+#include "deck/frmDeckDetailInfo.h"
 #include "deck_fixture.h"
 #include "tools/card.h"
 #include "tools/neighbour_exchange_sort.h"
@@ -141,5 +142,60 @@ TEST_F(ColumnSort, EveryHeadingOrdersAsTheNeighbourExchangeSortDoes) {
         click(deck.lblueberschrifft[k]);
         demo::neighbourExchangeSort(lines, kCardColumns[k].field, demo::FieldLookup::OncePerLine);
         ASSERT_EQ(deck.arrKarten, lines);
+    }
+}
+
+// Each heading sorts by its own field, in the deck builder and in the detail
+// view: every field of the 32 cards holds the numbers 10 to 41 in an order of
+// its own (card i holds 10 + (i + field + 1) mod 32), so a click sorts the
+// cards into an order that no other field gives.
+TEST_F(ColumnSort, EachHeadingSortsByItsOwnFieldInBothDeckWindows) {
+    struct Heading {
+        const char* caption;
+        int field;
+    };
+    const Heading headings[] = {
+        {"Nummer", 0},   {"Name", 4},    {"Selten", 2},   {"Max", 3},       {"Geschl.", 5},
+        {"Gold", 6},     {"1.Farbe", 8}, {"1.Wert", 9},   {"2.Farbe", 10},  {"2.Wert", 11},
+        {"3.Farbe", 12}, {"3.Wert", 13}, {"GF-Wert", 16}, {" SF-Wert", 23},
+    };
+    constexpr int kCards = 32;
+    const auto value = [](int card, int field) {
+        return std::to_string(10 + (card + field + 1) % kCards);
+    };
+    std::vector<std::string> lines;
+    for (int card = 0; card < kCards; ++card) {
+        TestCard line("10" + value(card, 0), "");
+        for (int field = 1; field < 31; ++field) line.set(field, value(card, field));
+        lines.push_back(line);
+    }
+    // The card ids in the order of the field's values.
+    const auto sortedBy = [&value](int field) {
+        std::vector<std::string> ids(kCards);
+        for (int card = 0; card < kCards; ++card)
+            ids[static_cast<std::size_t>(std::stoi(value(card, field)) - 10)] =
+                "10" + value(card, 0);
+        return ids;
+    };
+    writeCatalogue("k.txt", lines);
+    open();
+    for (int k = 0; k < kCardColumnCount; ++k) {
+        SCOPED_TRACE(headings[k].caption);
+        EXPECT_EQ(deck.lblueberschrifft[k].caption(), headings[k].caption);
+        click(deck.lblueberschrifft[k]);
+        EXPECT_EQ(ids(), sortedBy(headings[k].field));
+    }
+
+    for (int card = 0; card < kCards; ++card) addCard("10" + value(card, 0));
+    click(deck.cmdDetailInfo);
+    frmDeckDetailInfo& view = frmDeckDetailInfo::instance();
+    for (int k = 0; k < kCardColumnCount; ++k) {
+        SCOPED_TRACE(std::string("detail view: ") + headings[k].caption);
+        EXPECT_EQ(view.lblueberschrifft[k].caption(), headings[k].caption);
+        click(view.lblueberschrifft[k]);
+        std::vector<std::string> shown;
+        for (int row = 0; row < view.lstKartenliste.listCount(); ++row)
+            shown.push_back(view.lstKartenliste.list(row).substr(0, 4));
+        EXPECT_EQ(shown, sortedBy(headings[k].field));
     }
 }

@@ -168,6 +168,8 @@ TEST_F(DeckEditing, TheLeaderCommandRefusesAndChangesNothing) {
         {"a creature", "1004;\tDrache", notAHero},
         {"a type of 1.5", "1008;\tHalb", notAHero},
         {"a row whose card has no entry", "1002;\tBär"_cp, "Fehler: Karte nicht gefunden."},
+        // The hero test comes first.
+        {"a non-hero row whose card has no entry", "1005;\tEisenhut", notAHero},
     };
     // Rounded, the type would make a hero; compared as a number it does not.
     deck.arrKarten[7] = TestCard("1008", "Halb").set(1, "1.5");
@@ -176,6 +178,7 @@ TEST_F(DeckEditing, TheLeaderCommandRefusesAndChangesNothing) {
         SCOPED_TRACE(c.what);
         setDeck(entries);
         deck.lstDeck.addItem("1002;\tBär"_cp);
+        deck.lstDeck.addItem("1005;\tEisenhut");
         if (!c.row.empty()) selectDeckRow(c.row);
         click(deck.cmdAnfuehrer);
         EXPECT_EQ(messages.onlyPrompt(), c.shown);
@@ -246,4 +249,46 @@ TEST_F(DeckEditing, NeuEmptiesTheDeckAndGivesTheSameIdsOnEveryRun) {
     click(deck.cmdNeu);
     EXPECT_EQ(deck.txtID.text(), "533424019");
     EXPECT_TRUE(messages.shown().empty());
+}
+
+// The count beside each option of the deck list counts its group's card types:
+// a deck of one card of each type, one after the other.
+TEST_F(DeckEditing, EachCountLabelCountsTheTypesOfItsGroup) {
+    struct Case {
+        const char* type;
+        int label;  // 1 to 6: Label26 to Label31; 0: Label25 alone
+    };
+    const Case cases[] = {
+        {"-1", 0}, {"0", 0},  {"1", 1},  {"2", 1},  {"3", 2},  {"4", 2},   {"5", 2},
+        {"6", 2},  {"7", 2},  {"8", 2},  {"9", 5},  {"10", 5}, {"11", 4},  {"12", 4},
+        {"13", 3}, {"14", 3}, {"15", 6}, {"16", 6}, {"17", 0}, {"3.5", 0},
+    };
+    std::vector<std::string> catalogue;
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        catalogue.push_back(TestCard(std::to_string(2001 + i), "Karte", 1).set(1, cases[i].type));
+    deck.unload();
+    writeCatalogue("k.txt", catalogue);
+    open();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(std::string("type ") + cases[i].type);
+        click(deck.cmdNeu);
+        addCard(std::to_string(2001 + i));
+        Rows expected(7, "0");
+        expected[0] = "1";
+        if (cases[i].label > 0) expected[static_cast<std::size_t>(cases[i].label)] = "1";
+        EXPECT_EQ(counts(), expected);
+    }
+}
+
+// Rows that the list order takes for equal (ids that differ only in case)
+// stand in deck order, after an edit as after choosing the group again.
+TEST_F(DeckEditing, RowsEqualInListOrderStandInDeckOrderAfterARemoval) {
+    setDeck({"9a99;\t", "9A99;\t", "9a99;\t"});
+    EXPECT_EQ(deckRows(), (Rows{"9a99;\t", "9A99;\t", "9a99;\t"}));
+    select(deck.lstDeck, 2);
+    click(deck.Command1);  // the first entry of the card goes
+    EXPECT_EQ(deckRows(), (Rows{"9A99;\t", "9a99;\t"}));
+    click(deck.optDeck[3]);
+    click(deck.optDeck[0]);
+    EXPECT_EQ(deckRows(), (Rows{"9A99;\t", "9a99;\t"}));
 }

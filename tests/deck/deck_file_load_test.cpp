@@ -209,23 +209,29 @@ TEST_F(LoadingADeck, AFileFarLargerThanAnyDeckIsRefusedUnread) {
 }
 
 // The name must end in one of the three extensions, in any case; a file that
-// does not exist, or no choice, ends the command quietly.
+// does not exist, or no choice, ends the command quietly, before the name is
+// looked at.
 TEST_F(LoadingADeck, TheNameDecidesWhetherTheFileIsRead) {
     struct Case {
         const char* name;
+        bool there;
         bool loads;
         const char* shown;  // nullptr: no message
     };
     const Case cases[] = {
-        {"a.dec", true, nullptr},           {"b.EIG", true, nullptr},
-        {"c.Geg", true, nullptr},           {"ddec", true, nullptr},
-        {"e.txt", false, "Falsche Datei."}, {"f.de", false, "Falsche Datei."},
+        {"a.dec", true, true, nullptr},           {"b.EIG", true, true, nullptr},
+        {"c.Geg", true, true, nullptr},           {"ddec", true, true, nullptr},
+        {"e.txt", true, false, "Falsche Datei."}, {"f.de", true, false, "Falsche Datei."},
+        {"x.txt", false, false, nullptr},
     };
     const std::string bytes = fileOf(withCards(header("1", "Neu"), {"1001\tA"}));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         deck.arrDeck = {""};
-        loadFile(c.name, bytes);
+        if (c.there)
+            loadFile(c.name, bytes);
+        else
+            loadFrom(folder.path(c.name));
         EXPECT_EQ(deck.arrDeck.front(), c.loads ? "1001A;\tKarte 1001" : "");
         if (c.shown)
             EXPECT_EQ(messages.onlyPrompt(), c.shown);

@@ -79,6 +79,15 @@ TEST_F(SavingADeck, RefusesADuelDeckADeckWithoutLeaderAndOneBeyondTheLimit) {
         {"a small a", {"1001a; Karte 1001"}, 0, "Bitte erst einen Anführer festlegen."_cp},
         {"one entry beyond the limit", beyondTheLimit, 0,
          "Ein Deck kann höchstens 32767 Karten enthalten. Das Deck wurde nicht gespeichert."_cp},
+        // The checks in their order: the mode, then the leader, then the size.
+        {"mode duell without a leader",
+         {"1001;\tKarte 1001"},
+         1,
+         "Dieses Deck dürfen nur Mitglieder des Quelmarkteams speichern."_cp},
+        {"mode duell beyond the limit", beyondTheLimit, 1,
+         "Dieses Deck dürfen nur Mitglieder des Quelmarkteams speichern."_cp},
+        {"beyond the limit without a leader", std::vector<std::string>(32768, "1003;\tKarte 1003"),
+         0, "Bitte erst einen Anführer festlegen."_cp},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -92,18 +101,23 @@ TEST_F(SavingADeck, RefusesADuelDeckADeckWithoutLeaderAndOneBeyondTheLimit) {
 }
 
 // The extension follows mode and use; a name that ends in it, in any case,
-// keeps its own spelling.
+// keeps its own spelling. The dialog proposes the deck's name as typed, blanks
+// included, with the extension.
 TEST_F(SavingADeck, TheExtensionFollowsModeAndUse) {
     struct Case {
         int mode, use;
+        const char* name;
+        const char* proposed;
         const char* typed;
         const char* saved;
         const char* filter;
     };
     const Case cases[] = {
-        {0, 0, "a", "a.dec", "*.dec"},         {0, 1, "b.DEC", "b.DEC", "*.dec"},
-        {0, 0, "c.eig", "c.eig.dec", "*.dec"}, {1, 0, "d", "d.eig", "*.eig"},
-        {1, 1, "e.Geg", "e.Geg", "*.geg"},
+        {0, 0, "", ".dec", "a", "a.dec", "*.dec"},
+        {0, 1, " Mein Deck ", " Mein Deck .dec", "b.DEC", "b.DEC", "*.dec"},
+        {0, 0, "Deck.dec", "Deck.dec.dec", "c.eig", "c.eig.dec", "*.dec"},
+        {1, 0, " Mein Deck ", " Mein Deck .eig", "d", "d.eig", "*.eig"},
+        {1, 1, "", ".geg", "e.Geg", "e.Geg", "*.geg"},
     };
     deck.bolTeammitglied = true;
     addLeader("1001");
@@ -111,10 +125,11 @@ TEST_F(SavingADeck, TheExtensionFollowsModeAndUse) {
         SCOPED_TRACE(c.typed);
         deck.cboModus.setListIndex(c.mode);
         deck.cboVerwendung.setListIndex(c.use);
+        type(deck.txtName, c.name);
         saveAs(folder.path(std::string("decks/") + c.typed));
         EXPECT_TRUE(folder.exists(std::string("decks/") + c.saved));
         EXPECT_EQ(fileDialog.requests().back().filter, c.filter);
-        EXPECT_EQ(fileDialog.requests().back().fileName, std::string(c.filter).substr(1));
+        EXPECT_EQ(fileDialog.requests().back().fileName, c.proposed);
     }
     EXPECT_TRUE(messages.shown().empty());
 }

@@ -89,3 +89,47 @@ TEST_F(DeckStrength, TheTypeAndMaximumOfAnEntrysCard) {
         EXPECT_EQ(deck.fctReturnArrayMaxAnzahl(c.entry), c.max) << c.entry;
     }
 }
+
+// Every cell of the weight table: a deck of one card of a row's type and a
+// maximum gives the strength of that cell's weight. Each row is tried with its
+// first type at odd maxima and its last at even ones, so the rows' bounds show.
+TEST_F(DeckStrength, EveryCellOfTheWeightTableGivesItsStrength) {
+    struct Row {
+        const char* group;
+        std::array<const char*, 2> types;
+        std::array<int, 8> strengths;  // by maximum 1 to 8
+    };
+    const Row rows[] = {
+        {"2 or less", {"-3", "2"}, {300, 273, 249, 174, 150, 123, 111, 99}},
+        {"3 to 8", {"3", "8"}, {249, 210, 174, 150, 123, 99, 75, 48}},
+        {"9, 10", {"9", "10"}, {225, 198, 174, 150, 123, 75, 60, 48}},
+        {"11, 12", {"11", "12"}, {186, 150, 123, 99, 78, 48, 42, 36}},
+        {"13, 14", {"13", "14"}, {249, 198, 162, 123, 99, 69, 60, 48}},
+        {"15, 16", {"15", "16"}, {99, 81, 69, 60, 48, 33, 30, 24}},
+    };
+    // Weight 1.0, strength 24: a type beyond the rows, a maximum beyond 1 to 8.
+    const std::pair<const char*, const char*> defaults[] = {
+        {"17", "1"}, {"1", "0"}, {"1", "9"}, {"15", "-1"}};
+    struct Case {
+        std::string type, max, strength;
+    };
+    std::vector<Case> cases;
+    for (const Row& row : rows)
+        for (int max = 1; max <= 8; ++max)
+            cases.push_back({row.types[static_cast<std::size_t>(1 - max % 2)], std::to_string(max),
+                             std::to_string(row.strengths[static_cast<std::size_t>(max - 1)])});
+    for (const auto& [type, max] : defaults) cases.push_back({type, max, "24"});
+
+    std::vector<std::string> catalogue;
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        catalogue.push_back(weighed(std::to_string(2001 + i), cases[i].type, cases[i].max));
+    deck.unload();
+    writeCatalogue("k.txt", catalogue);
+    open();
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE("type " + cases[i].type + ", maximum " + cases[i].max);
+        click(deck.cmdNeu);
+        addCard(std::to_string(2001 + i));
+        EXPECT_EQ(deck.lblDeckstaerke.caption(), cases[i].strength);
+    }
+}

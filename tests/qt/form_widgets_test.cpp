@@ -223,6 +223,45 @@ TEST_F(FormWidgetsTest, AListOf32767RowsStaysInstantAndAClickSelectsARow) {
     EXPECT_LT(timer.elapsed(), 1000);
 }
 
+// Code that lets pending messages run again and again holds the window's
+// painting back, and with it the texts, the caret, the captions and the rows
+// it sets meanwhile: once the window paints, it shows the last of each.
+TEST_F(FormWidgetsTest, WhatCodeSetsBetweenPendingMessageRunsShowsWhenTheWindowPaints) {
+    for (const char* row : {"eins", "zwei", "drei"}) form.lstRows.addItem(row);
+    userinput::settle();
+    auto* name = widget<QLineEdit>(form.txtName);
+    auto* story = widget<QPlainTextEdit>(form.txtStory);
+    auto* info = widget<QLabel>(form.lblInfo);
+    auto* rows = widget<QListView>(form.lstRows);
+    for (int run = 0; run < 30; ++run) {
+        const std::string number = std::to_string(run);
+        form.txtName.setText("Name " + number);
+        form.txtName.setSelStart(1);
+        form.txtName.setSelLength(3);
+        form.txtStory.setText("Zeile\r\nNummer " + number);
+        form.txtStory.setSelStart(7);
+        form.txtStory.setSelLength(6);
+        form.lblInfo.setCaption("Info " + number);
+        form.lstRows.setList(run % 3, "Zeile " + number);
+        form.lstRows.setListIndex(run % 3);
+        platform::doEvents();
+    }
+    if (!name->updatesEnabled()) EXPECT_NE(info->text(), "Info 29") << "the caption waits";
+
+    userinput::settle();
+    EXPECT_EQ(name->text(), "Name 29");
+    EXPECT_EQ(name->selectionStart(), 1);
+    EXPECT_EQ(name->selectedText(), "ame");
+    EXPECT_EQ(story->toPlainText(), "Zeile\nNummer 29");
+    EXPECT_EQ(story->textCursor().selectedText(), "Nummer");
+    EXPECT_EQ(info->text(), "Info 29");
+    EXPECT_EQ(rows->currentIndex().row(), 2);
+    EXPECT_TRUE(rows->selectionModel()->isSelected(rows->currentIndex()));
+    EXPECT_EQ(rows->model()->index(2, 0).data().toString(), "Zeile 29");
+    EXPECT_EQ(rows->visualRect(rows->model()->index(2, 0)).height(),
+              rows->visualRect(rows->model()->index(0, 0)).height());
+}
+
 TEST_F(FormWidgetsTest, ComboBoxesPickRowsAndTakeTypedText) {
     auto* list = widget<QComboBox>(form.cboList);
     ASSERT_EQ(list->count(), 3);

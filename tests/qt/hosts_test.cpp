@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
@@ -98,6 +99,7 @@ TEST(FileDialogStart, ReadsFolderNameAndPatternsFromTheRequest) {
          {"*.adv", kAllFiles}},
         {"*.dec;*.eig;*.geg", "", "", "", {"*.dec *.eig *.geg", kAllFiles}},
         {"Mein Deck.dec", "*.dec", "", "Mein Deck.dec", {"*.dec", kAllFiles}},
+        {" Mein Deck .eig", "*.eig", "", " Mein Deck .eig", {"*.eig", kAllFiles}},
         {"/decks/Käse.eig"_cp, "", "/decks/", QString::fromUtf8("Käse.eig"), {kAllFiles}},
         {"", "", "", "", {kAllFiles}},
     };
@@ -108,6 +110,22 @@ TEST(FileDialogStart, ReadsFolderNameAndPatternsFromTheRequest) {
         EXPECT_EQ(start.name, c.name) << c.fileName;
         EXPECT_EQ(start.filters, c.filters) << c.fileName;
     }
+}
+
+// The name a save command proposes stands in the real dialog as given, the
+// blanks around a deck's name included.
+TEST_F(HostsTest, TheSaveDialogProposesTheNameAsGiven) {
+    platform::CommonDialog& dialog = frmWidgetProbe::instance().CommonDialog1;
+    dialog.setFileName(" Mein Deck .dec");
+    dialog.setFilter("*.dec");
+    QString proposed;
+    whenShown<QFileDialog>([&](QFileDialog& shown) {
+        auto* name = shown.findChild<QLineEdit*>("fileNameEdit");
+        if (name != nullptr) proposed = name->text();
+        shown.reject();
+    });
+    dialog.showSave();
+    EXPECT_EQ(proposed, " Mein Deck .dec");
 }
 
 // A window's file dialog, shown for real: the picker after an adventure was

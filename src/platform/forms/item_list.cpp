@@ -134,6 +134,12 @@ bool ItemList::sharesRowsWith(const ItemList& other) const {
     return blocks_ == other.blocks_;
 }
 
+std::size_t ItemList::textRoom() const {
+    std::size_t room = 0;
+    for (const auto& block : blocks_) room += block->textRoom();
+    return room;
+}
+
 void ItemList::splitIfFull(std::size_t block) {
     if (blocks_[block]->size() <= kMaxBlock) return;
     Block& full = own(block);

@@ -72,6 +72,9 @@ class ItemList {
 
     // Whether the two lists hold all their rows in one store.
     bool sharesRowsWith(const ItemList& other) const;
+    // The bytes the list holds for its rows' texts, the room kept for more
+    // and for texts replaced included.
+    std::size_t textRoom() const;
 
   private:
     // Up to kMaxBlock rows: their texts in one buffer, and for each row where
@@ -105,6 +108,7 @@ class ItemList {
         void erase(std::size_t index);
         void setText(std::size_t index, std::string_view text);
         void setData(std::size_t index, int32_t data) { entries_[index].data = data; }
+        std::size_t textRoom() const { return chars_.capacity(); }
         // Moves the rows from the index on into a new block.
         Block splitAt(std::size_t index);
         // The same rows, their texts packed without gaps.
