@@ -15,7 +15,36 @@ bool inListOrder(const ListRow& a, const ListRow& b) {
 void sortInListOrder(std::vector<ListRow>& rows) {
     // Sections made or saved in the order of their numbers come in order.
     if (std::is_sorted(rows.begin(), rows.end(), inListOrder)) return;
-    std::stable_sort(rows.begin(), rows.end(), inListOrder);
+    // Each row's key made once, all in one buffer: comparing keys byte by
+    // byte costs a fraction of comparing texts in the list order at every
+    // step of the sort. A key covers a row's first characters; rows whose
+    // keys agree that far are compared as texts.
+    constexpr std::size_t kKeyElements = 32;
+    struct Keyed {
+        std::size_t start, end;
+        bool whole;
+        std::size_t row;
+    };
+    std::string keys;
+    std::vector<Keyed> keyed;
+    keyed.reserve(rows.size());
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        const std::size_t start = keys.size();
+        const bool whole = platform::appendListSortKey(keys, rows[row].text, kKeyElements);
+        keyed.push_back({start, keys.size(), whole, row});
+    }
+    const auto before = [&](const Keyed& a, const Keyed& b) {
+        const std::size_t common = std::min(a.end - a.start, b.end - b.start);
+        const int bytes = keys.compare(a.start, common, keys, b.start, common);
+        if (bytes != 0) return bytes < 0;
+        if (a.whole && b.whole) return a.end - a.start < b.end - b.start;
+        return inListOrder(rows[a.row], rows[b.row]);
+    };
+    std::stable_sort(keyed.begin(), keyed.end(), before);
+    std::vector<ListRow> sorted;
+    sorted.reserve(rows.size());
+    for (const Keyed& entry : keyed) sorted.push_back(std::move(rows[entry.row]));
+    rows = std::move(sorted);
 }
 
 namespace {
