@@ -132,7 +132,7 @@ void BM_Scan_SectionRowByKey_ListBox(benchmark::State& state) {
     const bench::FreshModel model;
     const platform::ListBox& list = listWith(sectionRows());
     for (auto _ : state) {
-        benchmark::DoNotOptimize(list.rows().findFirst([](const platform::ItemList::Row& row) {
+        benchmark::DoNotOptimize(list.rows().findFirst([](const platform::ItemList::RowView& row) {
             return std::string_view(row.text).substr(0, 4) == "0999";
         }));
     }

@@ -1,12 +1,14 @@
 #include "peak_memory.h"
 
 #include <malloc.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QImage>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -99,6 +101,39 @@ int measurePicturePeak() {
     return 0;
 }
 
+// Writes the program folder of the large catalogue in a child process and
+// returns its path: the cards the benchmark makes for the file are no part of
+// the program's memory. The folder outlives the child; the caller removes it.
+std::string deckFolderWrittenApart() {
+    int channel[2];
+    if (::pipe(channel) != 0) return {};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        bench::useDeckProgramFolder();
+        const std::string& path = platform::programFolder();
+        const bool written =
+            ::write(channel[1], path.data(), path.size()) == static_cast<ssize_t>(path.size());
+        ::_exit(written ? 0 : 1);  // no clean-up: the folder stays
+    }
+    ::close(channel[1]);
+    std::string path;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+        path.append(buffer, static_cast<std::size_t>(got));
+    ::close(channel[0]);
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || status != 0) return {};
+    return path;
+}
+
+// A file's size in bytes, without reading it.
+long fileBytes(const std::string& path) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(platform::nativePath(path), error);
+    return error ? 0 : static_cast<long>(size);
+}
+
 }  // namespace
 
 int runPeakMemoryMode(const char* argument) {
@@ -108,9 +143,14 @@ int runPeakMemoryMode(const char* argument) {
     if (!loaded && mode != "--peak-memory=started") return -1;
 
     std::optional<harness::TempProgramFolder> emptyFolder;
-    std::string adventurePath;
+    std::string deckFolder, adventurePath;
     if (loaded) {
-        bench::useDeckProgramFolder();
+        deckFolder = deckFolderWrittenApart();
+        if (deckFolder.empty()) {
+            std::fprintf(stderr, "the catalogue could not be written\n");
+            return 1;
+        }
+        platform::setProgramFolder(deckFolder);
         adventurePath = platform::programFolder() + "/gross.adv";
         writeAdventureFile(adventurePath, {.name = "Die große Messung",
                                            .description = "Neuntausend Abschnitte.",
@@ -142,11 +182,8 @@ int runPeakMemoryMode(const char* argument) {
             std::fprintf(stderr, "the adventure or the catalogue did not load\n");
             return 1;
         }
-        dataBytes = static_cast<long>(
-            platform::readFileBytes(adventurePath, kAdventureFileBound).size() +
-            platform::readFileBytes(platform::programFolder() + "/Spieldaten/Karten/katalog.txt",
-                                    kCatalogueFileBound)
-                .size());
+        dataBytes = fileBytes(adventurePath) +
+                    fileBytes(platform::programFolder() + "/Spieldaten/Karten/katalog.txt");
     }
     if (messages.shown != 0) {
         std::fprintf(stderr, "a message box was shown\n");
@@ -154,5 +191,9 @@ int runPeakMemoryMode(const char* argument) {
     }
     std::printf("peak_kB %ld\ndata_bytes %ld\n", peakResidentKb(), dataBytes);
     frontEnd.reset();
+    if (!deckFolder.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(platform::nativePath(deckFolder), ignored);
+    }
     return 0;
 }

@@ -64,7 +64,7 @@ frmAbenteuerbuilder& editorWith(int count) {
 }
 
 void selectSection(frmAbenteuerbuilder& editor, const std::string& number) {
-    const int row = lastRowWhere(editor.lstKnoten, [&](const platform::ItemList::Row& r) {
+    const int row = lastRowWhere(editor.lstKnoten, [&](const platform::ItemList::RowView& r) {
         return r.text.compare(0, 4, number) == 0;
     });
     editor.lstKnoten.setListIndex(row);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 #include "common/picture_drawing.h"
@@ -214,10 +215,16 @@ platform::PicturePtr parchmentPicture(int width, int height) {
     return canvas.finish();
 }
 
-platform::PicturePtr linkButtonPicture(LinkButton link, int width, int height) {
-    static platform::PicturePtr drawn[6];
-    platform::PicturePtr& picture = drawn[static_cast<int>(link)];
-    if (!picture || picture->width != width || picture->height != height)
-        picture = drawLinkButton(link, width, height);
-    return picture;
+platform::LazyPicturePtr linkButtonPicture(LinkButton link, int width, int height) {
+    struct Drawn {
+        int width = 0, height = 0;
+        platform::LazyPicturePtr picture;
+    };
+    static Drawn drawn[6];
+    Drawn& made = drawn[static_cast<int>(link)];
+    if (!made.picture || made.width != width || made.height != height)
+        made = {width, height, std::make_shared<platform::LazyPicture>([=] {
+                    return drawLinkButton(link, width, height);
+                })};
+    return made.picture;
 }

@@ -92,18 +92,20 @@ void frmAbenteuerbuilder::Form_Load() {
 }
 
 // Every reward list offers the empty row (no reward, card number 0) and every
-// card of the catalogue; the catalogue is read once for all six. A file that
-// cannot be read is skipped, and the editor opens with the others; the
-// result names the skipped files.
+// card of the catalogue; the catalogue is read once for all six, and the six
+// share one store of its rows. A file that cannot be read is skipped, and the
+// editor opens with the others; the result names the skipped files.
 std::vector<CatalogueFailure> frmAbenteuerbuilder::fillRewardLists() {
     RewardCards catalogue = readRewardCards(catalogueFolder(programFolder()));
     std::vector<ListRow> rows{ListRow{"", 0}};
     rows.insert(rows.end(), std::make_move_iterator(catalogue.cards.begin()),
                 std::make_move_iterator(catalogue.cards.end()));
     sortInListOrder(rows);
+    ItemList shared;
+    shared.assign(std::move(rows));
     for (ComboBox* box : {&cboBelohnung1, &cboBelohnung2, &cboBelohnung3, &cboBelohnung4,
                           &cboBelohnung5, &cboBelohnung6})
-        box->setRows(rows);
+        box->setRows(shared);
     return std::move(catalogue.unreadable);
 }
 
@@ -119,7 +121,10 @@ void frmAbenteuerbuilder::subFuelleZiele() {
     const ListRow ende{"Ende"};
     weiter.insert(std::upper_bound(weiter.begin(), weiter.end(), ende, inListOrder), ende);
     cboWeiter.setRows(std::move(weiter));
-    for (ComboBox* box : {&cboA, &cboB, &cboC, &cboD}) box->setRows(targets);
+    // The four answer lists share one store of their rows.
+    ItemList shared;
+    shared.assign(std::move(targets));
+    for (ComboBox* box : {&cboA, &cboB, &cboC, &cboD}) box->setRows(shared);
 }
 
 // Shows the section of the selected row and makes it current. A row that

@@ -1,5 +1,6 @@
 // The editor window's design: its controls with captions, fonts, lists and
 // places, the pictures of its page panel, and the wiring of its handlers.
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -57,8 +58,8 @@ void linkImage(Image& image, Control& panel, LinkButton link, Twips left, Twips 
     constexpr Twips kTop = 5745, kHeight = 555;
     image.placeIn(panel);
     image.place(left, kTop, width, kHeight);
-    image.setPicture(linkButtonPicture(link, static_cast<int>(width / kTwipsPerPixel),
-                                       static_cast<int>(kHeight / kTwipsPerPixel)));
+    image.setLazyPicture(linkButtonPicture(link, static_cast<int>(width / kTwipsPerPixel),
+                                           static_cast<int>(kHeight / kTwipsPerPixel)));
 }
 
 }  // namespace
@@ -224,13 +225,16 @@ void frmAbenteuerbuilder::designBottomArea() {
 // picture field below it and the old fields to the right of it.
 void frmAbenteuerbuilder::designParkedControls() {
     constexpr int kPageWidth = 630, kPageHeight = 427;
-    static const PicturePtr parchment = parchmentPicture(kPageWidth, kPageHeight);
+    // The panel lies outside the window: its parchment is drawn when it is
+    // first shown, once for both controls.
+    const LazyPicturePtr parchment =
+        std::make_shared<LazyPicture>([] { return parchmentPicture(kPageWidth, kPageHeight); });
     Picture1.place(2535, 11130, 9456, 6810);
-    Picture1.setPicture(parchment);
+    Picture1.setLazyPicture(parchment);
     Image1.placeIn(Picture1);
     Image1.place(0, 0, kPageWidth * kTwipsPerPixel, kPageHeight * kTwipsPerPixel);
     Image1.setStretch(true);
-    Image1.setPicture(parchment);
+    Image1.setLazyPicture(parchment);
 
     lblUeberschrift.placeIn(Picture1);
     lblUeberschrift.setCaption("Überschrifft"_cp);

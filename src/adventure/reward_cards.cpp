@@ -38,11 +38,12 @@ std::optional<ListRow> rewardCard(std::string_view line) {
 
 }  // namespace
 
+// Each line is taken as it is read: the catalogue's lines are never all held.
 RewardCards readRewardCards(std::string_view catalogueFolder) {
-    Catalogue catalogue = readCatalogue(catalogueFolder);
-    RewardCards result{.cards = {}, .unreadable = std::move(catalogue.unreadable)};
-    for (const std::string& line : catalogue.lines)
+    RewardCards result;
+    result.unreadable = readCatalogue(catalogueFolder, [&result](std::string line) {
         if (std::optional<ListRow> card = rewardCard(line))
             result.cards.push_back(std::move(*card));
+    });
     return result;
 }

@@ -86,9 +86,8 @@ void frmAbenteuerbuilder::txtNummer_LostFocus() {
     subFuelleZiele();
 
     const std::string key = cstr(static_cast<long long>(number));
-    const int found = lastRowWhere(lstKnoten, [&](const ItemList::Row& row) {
-        return std::string_view(row.text).substr(0, 4) == key;
-    });
+    const int found = lastRowWhere(
+        lstKnoten, [&](const ItemList::RowView& row) { return row.text.substr(0, 4) == key; });
     if (found >= 0) lstKnoten.setListIndex(found);
     intStoryZeile = static_cast<int16_t>(found);
     intAktuelleNummer = toInt16(numberText);

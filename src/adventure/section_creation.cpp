@@ -67,8 +67,8 @@ void frmAbenteuerbuilder::fctFuelleUeberschrifften() {
 bool frmAbenteuerbuilder::fctUeberschriftSchonVorhanden(const std::string& pstrText) {
     load();
     const ComboBox& headings = frmNeuerAbschnitt::instance().cboUeberschrift;
-    return lastRowWhere(headings, [&](const ItemList::Row& row) { return row.text == pstrText; }) >=
-           0;
+    return lastRowWhere(headings,
+                        [&](const ItemList::RowView& row) { return row.text == pstrText; }) >= 0;
 }
 
 bool frmAbenteuerbuilder::fctNeuerAbschnitt(const std::string& strNeuerAbschnitt,

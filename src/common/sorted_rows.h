@@ -12,6 +12,7 @@
 #include "platform/forms/list_controls.h"
 
 using ListRow = platform::ItemList::Row;
+using ListRowView = platform::ItemList::RowView;
 
 // True when row a stands before row b in the text order of sorted lists.
 bool inListOrder(const ListRow& a, const ListRow& b);

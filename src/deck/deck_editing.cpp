@@ -21,10 +21,10 @@ constexpr std::size_t kMostRewrittenRows = 16;
 // then any of them is as good as another, and their entries' order tells
 // nothing.
 bool onlyTheSameAmongEqualRows(const ItemList& rows, int at) {
-    const std::string& text = rows.row(at).text;
+    const std::string_view text = rows.row(at).text;
     for (const int step : {-1, 1})
         for (int other = at + step; other >= 0 && other < rows.count(); other += step) {
-            const std::string& beside = rows.row(other).text;
+            const std::string_view beside = rows.row(other).text;
             if (compareListText(beside, text) != 0) break;
             if (beside != text) return false;
         }
@@ -38,7 +38,7 @@ bool removeRowOf(ItemList& rows, const std::string& text, int preferred = -1) {
     const ItemList& shown = rows;
     int at = preferred;
     if (at < 0 || at >= shown.count() || shown.row(at).text != text)
-        at = shown.findFirst([&text](const ListRow& row) { return row.text == text; });
+        at = shown.findFirst([&text](const ItemList::RowView& row) { return row.text == text; });
     if (at < 0 || !onlyTheSameAmongEqualRows(shown, at)) return false;
     rows.removeAt(at);
     return true;

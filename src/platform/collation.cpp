@@ -145,6 +145,31 @@ class ElementCursor {
 
 }  // namespace
 
+// The primary weights, two bytes each, high byte first (never both zero),
+// then a zero weight ending them, then the secondary weights: a text before
+// every longer text it begins, the secondary weights counting only between
+// texts whose primary weights are all equal.
+bool appendListSortKey(std::string& keys, std::string_view text, std::size_t mostElements) {
+    ElementCursor cursor(text);
+    uint16_t primary = 0;
+    uint8_t secondary = None;
+    for (std::size_t element = 0; cursor.next(primary, secondary); ++element) {
+        if (element == mostElements) return false;
+        keys += static_cast<char>(primary >> 8);
+        keys += static_cast<char>(primary & 0xFF);
+    }
+    keys.append(2, '\0');
+    for (ElementCursor again(text); again.next(primary, secondary);)
+        keys += static_cast<char>(secondary);
+    return true;
+}
+
+std::string listSortKey(std::string_view text) {
+    std::string key;
+    appendListSortKey(key, text, std::string_view::npos);
+    return key;
+}
+
 int compareListText(std::string_view a, std::string_view b) {
     ElementCursor ca(a);
     ElementCursor cb(b);

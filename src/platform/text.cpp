@@ -137,8 +137,14 @@ std::vector<std::string> split(std::string_view s, std::string_view delimiter) {
 
 std::string replace(std::string_view s, std::string_view find, std::string_view with) {
     if (find.empty()) return std::string(s);
+    // Counted first: the result takes the room it needs and no more, as texts
+    // kept for good (every story of an adventure) are made here.
+    std::size_t matches = 0;
+    for (std::size_t at = s.find(find); at != std::string_view::npos;
+         at = s.find(find, at + find.size()))
+        ++matches;
     std::string out;
-    out.reserve(s.size());
+    out.reserve(s.size() - matches * find.size() + matches * with.size());
     std::size_t from = 0;
     for (;;) {
         const std::size_t found = s.find(find, from);

@@ -3,6 +3,7 @@
 #include "preview/frmVorschau.h"
 
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -22,24 +23,22 @@ constexpr int kPageWidth = 834, kPageHeight = 625;
 const Font kBold{"MS Sans Serif", 8.25, true};
 
 // The page's picture shows where the controls placed on it lie, so it is
-// drawn from their design places (once per run: it never changes).
-PicturePtr pagePicture(const frmVorschau& f) {
-    static const PicturePtr picture = [&] {
-        PreviewPageLayout layout;
-        layout.width = kPageWidth;
-        layout.height = kPageHeight;
-        layout.heading = drawing::pixelBoxOf(f.lblUeberschrift);
-        const drawing::PixelBox story = drawing::pixelBoxOf(f.txtAbschnitt);
-        const drawing::PixelBox lastAnswer = drawing::pixelBoxOf(f.txtAuswahlD);
-        layout.text = {story.left, story.top, story.width,
-                       lastAnswer.top + lastAnswer.height - story.top};
-        layout.up = drawing::pixelBoxOf(f.picUp);
-        layout.down = drawing::pixelBoxOf(f.picDown);
-        layout.backpack = drawing::pixelBoxOf(f.picRucksack);
-        layout.exit = drawing::pixelBoxOf(f.picBeenden);
-        return previewPagePicture(layout);
-    }();
-    return picture;
+// drawn from their design places; drawn when it is first shown, as a window
+// that is never opened needs none.
+LazyPicturePtr pagePicture(const frmVorschau& f) {
+    PreviewPageLayout layout;
+    layout.width = kPageWidth;
+    layout.height = kPageHeight;
+    layout.heading = drawing::pixelBoxOf(f.lblUeberschrift);
+    const drawing::PixelBox story = drawing::pixelBoxOf(f.txtAbschnitt);
+    const drawing::PixelBox lastAnswer = drawing::pixelBoxOf(f.txtAuswahlD);
+    layout.text = {story.left, story.top, story.width,
+                   lastAnswer.top + lastAnswer.height - story.top};
+    layout.up = drawing::pixelBoxOf(f.picUp);
+    layout.down = drawing::pixelBoxOf(f.picDown);
+    layout.backpack = drawing::pixelBoxOf(f.picRucksack);
+    layout.exit = drawing::pixelBoxOf(f.picBeenden);
+    return std::make_shared<LazyPicture>([layout] { return previewPagePicture(layout); });
 }
 
 void onPage(Control& control, Control& page, Twips left, Twips top, Twips width, Twips height) {
@@ -157,16 +156,16 @@ frmVorschau::frmVorschau() : GlobalForm("frmVorschau") {
     constexpr Twips kLinkTop = 9480, kLinkHeight = 555;
     for (const auto& link : links) {
         onPage(link.image, Picture1, link.left, kLinkTop, link.width, kLinkHeight);
-        link.image.setPicture(linkButtonPicture(link.link,
-                                                static_cast<int>(link.width / kTwipsPerPixel),
-                                                static_cast<int>(kLinkHeight / kTwipsPerPixel)));
+        link.image.setLazyPicture(
+            linkButtonPicture(link.link, static_cast<int>(link.width / kTwipsPerPixel),
+                              static_cast<int>(kLinkHeight / kTwipsPerPixel)));
     }
 
-    const PicturePtr page = pagePicture(*this);
-    Picture1.setPicture(page);
+    const LazyPicturePtr page = pagePicture(*this);
+    Picture1.setLazyPicture(page);
     onPage(imgBeenden2, Picture1, 0, 0, 12540, 9375);
     imgBeenden2.setStretch(true);
-    imgBeenden2.setPicture(page);
+    imgBeenden2.setLazyPicture(page);
 
     label(Label3, "Besuchte Abschnitte:", 12660, 60, 855, 450);
     lstAbschnitte.place(12660, 540, 1065, 7275);

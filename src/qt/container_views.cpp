@@ -12,6 +12,7 @@
 #include "platform/forms/controls.h"
 #include "qt/appearance.h"
 #include "qt/control_view_factory.h"
+#include "qt/form_view.h"
 #include "qt/simple_widgets.h"
 #include "qt/text_conversion.h"
 
@@ -77,7 +78,7 @@ class PictureBoxView final : public ControlView {
   private:
     void applyPicture() {
         if (!widget_) return;
-        widget_->setPicture(toQImage(box_.picture()));
+        widget_->showPictureOf(box_);
     }
 
     platform::PictureBox& box_;
@@ -172,6 +173,7 @@ class TabControlView final : public ControlView {
             const QSignalBlocker blocker(widget_->bar());
             widget_->bar()->setCurrentIndex(page);
         }
+        formView().buildControlsInFront();
         widget_->showPage(page);
     }
 

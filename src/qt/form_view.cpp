@@ -47,12 +47,24 @@ Qt::WindowFlags titleBarFlags(const platform::Form& form) {
 
 bool isPicturelessImage(const Control& control) {
     return control.kind() == ControlKind::Image &&
-           !static_cast<const platform::Image&>(control).picture();
+           !static_cast<const platform::Image&>(control).hasPicture();
 }
 
 bool hasMenus(const platform::Form& form) {
     for (const Control* control : form.controls())
         if (control->kind() == ControlKind::Menu) return true;
+    return false;
+}
+
+// A control on a tab page that is not in front, or inside such a control.
+bool onPageBehind(const Control& control) {
+    for (const Control* inner = &control; inner->container() != nullptr;
+         inner = inner->container()) {
+        const Control& container = *inner->container();
+        if (container.kind() == ControlKind::TabControl &&
+            static_cast<const platform::TabControl&>(container).tab() != inner->containerPage())
+            return true;
+    }
     return false;
 }
 
@@ -186,8 +198,15 @@ void FormView::placeInArea() {
     subWindow_->installEventFilter(this);
 }
 
+// The widgets of controls on tab pages behind the one in front wait until
+// their page comes to the front (or until something asks for them): a window
+// shows sooner when it builds only what the user sees. The hidden pages'
+// widgets would take neither the focus nor a click meanwhile.
 void FormView::buildControls() {
-    for (Control* control : form_.controls()) ensureView(*control);
+    building_ = true;
+    for (Control* control : form_.controls())
+        if (!onPageBehind(*control)) ensureView(*control);
+    building_ = false;
     if (mainWindow_ && hasMenus(form_)) {
         for (auto& menu : buildMenuBar(*this, form_, mainWindow_->menuBar())) {
             const Control* control = &menu->control();
@@ -206,6 +225,27 @@ void FormView::buildControls() {
         else
             mainWindow_->resize(size);
     }
+}
+
+ControlView* FormView::builtView(Control& control) {
+    if (ControlView* existing = viewOf(control)) return existing;
+    ControlView* view = ensureView(control);
+    if (view != nullptr && !building_) {
+        stackControls();
+        chainTabOrder();
+    }
+    return view;
+}
+
+void FormView::buildControlsInFront() {
+    if (building_) return;
+    bool built = false;
+    for (Control* control : form_.controls())
+        if (viewOf(*control) == nullptr && !onPageBehind(*control) && ensureView(*control))
+            built = true;
+    if (!built) return;
+    stackControls();
+    chainTabOrder();
 }
 
 ControlView* FormView::ensureView(Control& control) {

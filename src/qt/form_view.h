@@ -39,6 +39,11 @@ class FormView : public QObject {
     bool detached() const { return detached_; }
 
     ControlView* viewOf(const platform::Control& control) const;
+    // The control's view, built now when it waited for its tab page (see
+    // buildControls); nullptr for controls without a widget.
+    ControlView* builtView(platform::Control& control);
+    // Builds the widgets of the controls whose tab page has come to the front.
+    void buildControlsInFront();
     // The control view that owns this widget (its outer or its focus widget).
     ControlView* viewOfWidget(const QWidget* widget) const;
 
@@ -80,6 +85,7 @@ class FormView : public QObject {
     platform::Form& form_;
     FormViewHooks hooks_;
     bool detached_ = false;
+    bool building_ = false;
     bool waitCursor_ = false;
     QPointer<QMainWindow> mainWindow_;
     QPointer<QMdiArea> clientArea_;

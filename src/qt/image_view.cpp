@@ -2,7 +2,6 @@
 #include <QPointer>
 
 #include "platform/forms/controls.h"
-#include "qt/appearance.h"
 #include "qt/control_view_factory.h"
 #include "qt/simple_widgets.h"
 
@@ -35,7 +34,7 @@ class ImageView final : public ControlView {
   private:
     void applyPicture() {
         if (!widget_) return;
-        widget_->setPicture(toQImage(image_.picture()), image_.stretch());
+        widget_->showPictureOf(image_, image_.stretch());
     }
 
     platform::Image& image_;

@@ -97,7 +97,9 @@ FormView* QtFrontEnd::viewOf(const Form& form) const {
 
 ControlView* QtFrontEnd::controlViewOf(const Control& control) const {
     FormView* view = viewOf(control.form());
-    return view ? view->viewOf(control) : nullptr;
+    // A widget that waits for its tab page is built when asked for; building
+    // it reads the control and changes nothing of it.
+    return view ? view->builtView(const_cast<Control&>(control)) : nullptr;
 }
 
 // The control whose widget holds `widget`; nothing for other widgets (a

@@ -18,7 +18,7 @@ int RowListModel::rowCount(const QModelIndex& parent) const {
 QVariant RowListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rows_.count()) return {};
     if (role != Qt::DisplayRole && role != Qt::EditRole && role != kTabbedTextRole) return {};
-    const std::string& text = rows_.row(index.row()).text;
+    const std::string_view text = rows_.row(index.row()).text;
     if (role == Qt::EditRole) return toQString(text);
     const std::string_view shown = shownPart(text);
     if (role == kTabbedTextRole) return toTabbedRowText(shown);

@@ -3,19 +3,46 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "platform/forms/controls.h"
+#include "qt/appearance.h"
+
 namespace qtfront {
+
+void WidgetPicture::set(QImage image) {
+    image_ = std::move(image);
+    later_.reset();
+}
+
+void WidgetPicture::follow(const platform::PictureControl& control) {
+    if (platform::LazyPicturePtr later = control.undrawnPicture()) {
+        image_ = QImage();
+        later_ = std::move(later);
+    } else {
+        set(toQImage(control.picture()));
+    }
+}
+
+const QImage& WidgetPicture::image() {
+    if (later_) set(toQImage(later_->picture()));
+    return image_;
+}
 
 PicturePanel::PicturePanel(QWidget* parent) : QFrame(parent) {}
 
 void PicturePanel::setPicture(QImage picture) {
-    picture_ = std::move(picture);
+    picture_.set(std::move(picture));
+    update();
+}
+
+void PicturePanel::showPictureOf(const platform::PictureControl& box) {
+    picture_.follow(box);
     update();
 }
 
 void PicturePanel::paintEvent(QPaintEvent* event) {
-    if (!picture_.isNull()) {
+    if (const QImage& picture = picture_.image(); !picture.isNull()) {
         QPainter painter(this);
-        painter.drawImage(contentsRect().topLeft(), picture_);
+        painter.drawImage(contentsRect().topLeft(), picture);
     }
     QFrame::paintEvent(event);
 }
@@ -28,20 +55,21 @@ void ClickTracker::released(bool inside) {
 
 ImageWidget::ImageWidget(QWidget* parent) : QWidget(parent) {}
 
-void ImageWidget::setPicture(QImage picture, bool stretch) {
-    picture_ = std::move(picture);
+void ImageWidget::showPictureOf(const platform::PictureControl& image, bool stretch) {
+    picture_.follow(image);
     stretch_ = stretch;
     update();
 }
 
 void ImageWidget::paintEvent(QPaintEvent*) {
-    if (picture_.isNull()) return;
+    const QImage& picture = picture_.image();
+    if (picture.isNull()) return;
     QPainter painter(this);
     if (stretch_) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(rect(), picture_);
+        painter.drawImage(rect(), picture);
     } else {
-        painter.drawImage(QPoint(0, 0), picture_);
+        painter.drawImage(QPoint(0, 0), picture);
     }
 }
 

@@ -7,19 +7,42 @@
 #include <QLabel>
 #include <functional>
 
+#include "platform/forms/types.h"
+
+namespace platform {
+class PictureControl;
+}
+
 namespace qtfront {
+
+// A widget's picture: an image, or a picture that the widget draws when it
+// first paints, so that what is never shown is never drawn.
+class WidgetPicture {
+  public:
+    void set(QImage image);
+    // The control's picture, drawn at the first paint when the control holds
+    // it to be drawn later.
+    void follow(const platform::PictureControl& control);
+    // The image to paint: a picture still to be drawn is drawn now.
+    const QImage& image();
+
+  private:
+    QImage image_;
+    platform::LazyPicturePtr later_;
+};
 
 // A form's client area or a picture box: its picture at the top left, unscaled.
 class PicturePanel : public QFrame {
   public:
     explicit PicturePanel(QWidget* parent = nullptr);
     void setPicture(QImage picture);
+    void showPictureOf(const platform::PictureControl& box);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    QImage picture_;
+    WidgetPicture picture_;
 };
 
 // Reports a click: a press and a release inside the widget.
@@ -40,8 +63,7 @@ class ClickTracker {
 class ImageWidget : public QWidget, public ClickTracker {
   public:
     explicit ImageWidget(QWidget* parent = nullptr);
-    void setPicture(QImage picture, bool stretch);
-    bool hasPicture() const { return !picture_.isNull(); }
+    void showPictureOf(const platform::PictureControl& image, bool stretch);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -49,7 +71,7 @@ class ImageWidget : public QWidget, public ClickTracker {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
-    QImage picture_;
+    WidgetPicture picture_;
     bool stretch_ = false;
 };
 

@@ -127,6 +127,8 @@ TEST_F(EditorLoad, TargetListsTakeEveryElementOfTheTable) {
     EXPECT_EQ(rowsOf(editor.cboWeiter),
               (std::vector<std::string>{"-5", "0", "1000", "1002", "Ende"}));
     EXPECT_EQ(rowsOf(editor.cboD), (std::vector<std::string>{"-5", "0", "1000", "1002"}));
+    for (ComboBox* box : {&editor.cboB, &editor.cboC, &editor.cboD})
+        EXPECT_TRUE(box->rows().sharesRowsWith(editor.cboA.rows())) << box->name();
     EXPECT_EQ(editor.cboA.listIndex(), -1) << "the refill selects nothing";
 }
 
@@ -154,4 +156,113 @@ TEST_F(EditorLoad, TakesAFullCatalogueAndThousandsOfSections) {
     EXPECT_EQ(editor.intAktuelleNummer, 9550);
     EXPECT_EQ(editor.cboA.text(), "9551");
     EXPECT_EQ(editor.cboBelohnung6.itemData(editor.cboBelohnung6.listIndex()), 10550);
+}
+
+// The six reward lists hold the catalogue's rows in one store. A change to
+// one of them changes that one alone: the others keep their rows, selection
+// and text, and every list finds a section's reward by item data in its own
+// rows, also once a search has been answered from an index of the rows.
+TEST_F(EditorLoad, TheSixRewardListsShareTheirRowsAndEachChangesAlone) {
+    writeCatalogue("karten.txt", {cardLine("1004", "Drache"), cardLine("1001", "Adler"),
+                                  cardLine("1003", "Chimäre"_cp), cardLine("1002", "Bär"_cp)});
+    const std::vector<std::pair<std::string, int32_t>> catalogue = {
+        {"", 0}, {"Adler", 1001}, {"Bär"_cp, 1002}, {"Chimäre"_cp, 1003}, {"Drache", 1004}};
+    const std::vector<std::string> firstRewards = {"1001", "1002", "1003", "1004", "1001", "1002"};
+    const std::vector<std::string> secondRewards = {"1004", "1003", "1003", "1001", "1004", "1003"};
+    const auto withRewards = [](int32_t number, const std::vector<std::string>& rewards) {
+        typAbschnitt record = section(number);
+        std::string* fields[] = {&record.Belohnung1, &record.Belohnung2, &record.Belohnung3,
+                                 &record.Belohnung4, &record.Belohnung5, &record.Belohnung6};
+        for (int i = 0; i < 6; ++i) *fields[i] = rewards[i];
+        return record;
+    };
+    // The row a list shows for a reward: the last with its card number, else row 0.
+    const auto rowFor = [](const std::vector<std::pair<std::string, int32_t>>& items,
+                           const std::string& reward) {
+        for (int i = static_cast<int>(items.size()) - 1; i >= 0; --i)
+            if (std::to_string(items[i].second) == reward) return i;
+        return 0;
+    };
+
+    struct Change {
+        const char* what;
+        std::function<void(ComboBox&)> change;
+        std::vector<std::pair<std::string, int32_t>> rows;
+        int listIndex;  // after the change, with "Chimäre" selected before
+    };
+    const Change changes[] = {
+        {"AddItem above the selection",
+         [](ComboBox& box) {
+             box.addItem("Aal");
+             box.setItemData(box.newIndex(), 1005);
+         },
+         {{"", 0},
+          {"Aal", 1005},
+          {"Adler", 1001},
+          {"Bär"_cp, 1002},
+          {"Chimäre"_cp, 1003},
+          {"Drache", 1004}},
+         4},
+        {"RemoveItem",
+         [](ComboBox& box) { box.removeItem(1); },
+         {{"", 0}, {"Bär"_cp, 1002}, {"Chimäre"_cp, 1003}, {"Drache", 1004}},
+         2},
+        {"Clear, then one row",
+         [](ComboBox& box) {
+             box.clear();
+             box.addItem("Neu");
+             box.setItemData(0, 1003);
+         },
+         {{"Neu", 1003}},
+         -1},
+        {"List(i) =",
+         [](ComboBox& box) { box.setList(4, "Dachs"); },
+         {{"", 0}, {"Adler", 1001}, {"Bär"_cp, 1002}, {"Chimäre"_cp, 1003}, {"Dachs", 1004}},
+         3},
+        {"ItemData",
+         [](ComboBox& box) { box.setItemData(4, 1003); },
+         {{"", 0}, {"Adler", 1001}, {"Bär"_cp, 1002}, {"Chimäre"_cp, 1003}, {"Drache", 1003}},
+         3},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        editor.unload();
+        open();
+        ComboBox* rewards[] = {&editor.cboBelohnung1, &editor.cboBelohnung2, &editor.cboBelohnung3,
+                               &editor.cboBelohnung4, &editor.cboBelohnung5, &editor.cboBelohnung6};
+        for (ComboBox* box : rewards) {
+            EXPECT_EQ(itemsOf(*box), catalogue) << box->name();
+            EXPECT_TRUE(box->rows().sharesRowsWith(editor.cboBelohnung1.rows())) << box->name();
+        }
+        addSections({withRewards(1000, firstRewards), withRewards(1001, secondRewards)});
+        show(1000);
+        show(1001);
+        show(1000);
+
+        ComboBox& changed = editor.cboBelohnung3;
+        c.change(changed);
+        EXPECT_EQ(itemsOf(changed), c.rows);
+        EXPECT_EQ(changed.listIndex(), c.listIndex);
+        for (int i = 0; i < 6; ++i) {
+            if (rewards[i] == &changed) continue;
+            EXPECT_EQ(itemsOf(*rewards[i]), catalogue) << rewards[i]->name();
+            EXPECT_TRUE(rewards[i]->rows().sharesRowsWith(editor.cboBelohnung1.rows()))
+                << rewards[i]->name();
+            EXPECT_EQ(rewards[i]->listIndex(), rowFor(catalogue, firstRewards[i]))
+                << rewards[i]->name();
+        }
+
+        for (const auto& [number, wanted] :
+             {std::pair{1001, secondRewards}, {1000, firstRewards}, {1001, secondRewards}}) {
+            show(number);
+            for (int i = 0; i < 6; ++i) {
+                const auto& items = rewards[i] == &changed ? c.rows : catalogue;
+                const int row = rowFor(items, wanted[i]);
+                EXPECT_EQ(rewards[i]->listIndex(), row)
+                    << rewards[i]->name() << " in section " << number;
+                EXPECT_EQ(rewards[i]->text(), items[row].first) << rewards[i]->name();
+            }
+        }
+    }
+    EXPECT_TRUE(messages.shown().empty());
 }

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "adventure/editor_artwork.h"
 #include "editor_fixture.h"
 
 using namespace harness;
@@ -242,4 +243,29 @@ TEST_F(EditorWindow, PicturesAreDrawnAtTheirPixelSizes) {
         distinct.insert(picture->argb);
     }
     EXPECT_EQ(distinct.size(), 6u);
+}
+
+// The page panel lies below the window: its parchment is drawn only when it
+// is first needed, once for the panel and the image on it, and it is the
+// picture a drawing at load gave.
+TEST_F(EditorWindow, ThePageParchmentIsDrawnWhenFirstNeeded) {
+    const LazyPicturePtr parchment = editor.Picture1.undrawnPicture();
+    ASSERT_NE(parchment, nullptr) << "drawn at load";
+    EXPECT_EQ(editor.Image1.undrawnPicture(), parchment);
+    EXPECT_TRUE(editor.Picture1.hasPicture());
+    EXPECT_TRUE(editor.Image1.hasPicture());
+    EXPECT_FALSE(parchment->drawn()) << "asking whether there is a picture drew it";
+
+    const PicturePtr shown = editor.Image1.picture();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(editor.Picture1.picture(), shown);
+    EXPECT_EQ(editor.Picture1.undrawnPicture(), nullptr);
+    const PicturePtr drawnAtOnce = parchmentPicture(630, 427);
+    EXPECT_EQ(shown->width, drawnAtOnce->width);
+    EXPECT_EQ(shown->height, drawnAtOnce->height);
+    EXPECT_TRUE(shown->argb == drawnAtOnce->argb);
+
+    editor.unload();
+    open();
+    EXPECT_EQ(editor.Image1.picture(), shown) << "drawn again after a reload";
 }

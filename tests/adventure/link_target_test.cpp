@@ -12,7 +12,7 @@ namespace {
 
 int searchFromTheTop(const platform::ListControl& list, std::string_view key) {
     for (int row = 0; row < list.listCount(); ++row)
-        if (std::string_view(list.rows().row(row).text).substr(0, 4) == key) return row;
+        if (list.rows().row(row).text.substr(0, 4) == key) return row;
     return -1;
 }
 

@@ -192,8 +192,8 @@ TEST_F(CatalogueRows, ARowHoldsNoMoreRoomThanItsText) {
     open();
     const auto expectTight = [](const ListBox& list) {
         ASSERT_EQ(list.listCount(), 1);
-        const std::string& row = list.rows().row(0).text;
-        EXPECT_LT(row.capacity(), 2 * row.size()) << list.name();
+        const std::string_view row = list.rows().row(0).text;
+        EXPECT_LT(list.rows().textRoom(), 2 * row.size()) << list.name();
     };
     expectTight(deck.lstKartenliste);
     click(deck.lblueberschrifft[1]);

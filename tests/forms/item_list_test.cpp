@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -33,6 +34,18 @@ void expectSameRows(const ItemList& list, const std::vector<std::string>& expect
     expectRowsInOrder(list, expected, backward, "backward");
     expectRowsInOrder(list, expected, strided, "strided");
     expectRowsInOrder(list, expected, shuffled, "shuffled");
+    // The first and the last row of a text, as a search of the vector finds them.
+    std::vector<std::string> wanted = {"keine Zeile"};
+    for (int i = 0; i < 3 && n > 0; ++i) wanted.push_back(expected[random() % n]);
+    for (const std::string& text : wanted) {
+        const auto first = std::find(expected.begin(), expected.end(), text);
+        const auto last = std::find(expected.rbegin(), expected.rend(), text);
+        const auto matches = [&](const ItemList::RowView& row) { return row.text == text; };
+        EXPECT_EQ(list.findFirst(matches), first == expected.end() ? -1 : first - expected.begin())
+            << text;
+        EXPECT_EQ(list.findLast(matches), last == expected.rend() ? -1 : expected.rend() - last - 1)
+            << text;
+    }
 }
 
 }  // namespace
@@ -69,7 +82,7 @@ TEST(ItemList, RowsReadInAnyOrderAfterEveryKindOfChange) {
     ASSERT_NO_FATAL_FAILURE(expectSameRows(list, expected, random));
 
     // A row changed through a reference, then the whole list replaced.
-    list.row(400).text = expected[400] = "neu";
+    list.setText(400, expected[400] = "neu");
     ASSERT_NO_FATAL_FAILURE(expectSameRows(list, expected, random));
     std::vector<ItemList::Row> rows;
     expected.clear();
@@ -86,4 +99,99 @@ TEST(ItemList, RowsReadInAnyOrderAfterEveryKindOfChange) {
     list.insertAt(0, "allein");
     expected.push_back("allein");
     ASSERT_NO_FATAL_FAILURE(expectSameRows(list, expected, random));
+}
+
+// Rows rewritten again and again, longer and shorter (the story commits
+// rewrite a section's row at every key), also with the text of another row
+// of the same list, and rows removed and inserted between, read back as
+// written.
+TEST(ItemList, RowsRewrittenAgainAndAgainReadBackAsWritten) {
+    std::mt19937 random(5);
+    ItemList list;
+    std::vector<std::string> expected;
+    for (int i = 0; i < 600; ++i) {
+        expected.push_back("Abschnitt " + std::to_string(i));
+        list.insertAt(i, expected.back());
+    }
+    for (int round = 0; round < 20000; ++round) {
+        const int at = static_cast<int>(random() % expected.size());
+        const int other = static_cast<int>(random() % expected.size());
+        switch (round % 4) {
+            case 0:
+                expected[at] += std::string(round % 40, 'x');
+                list.setText(at, expected[at]);
+                break;
+            case 1:
+                expected[at].resize(expected[at].size() / 2);
+                list.setText(at, expected[at]);
+                break;
+            case 2:
+                list.setText(at, list.row(other).text);
+                expected[at] = expected[other];
+                break;
+            default:
+                list.removeAt(at);
+                expected.erase(expected.begin() + at);
+                list.insertAt(other, "neu " + std::to_string(round));
+                expected.insert(expected.begin() + other, "neu " + std::to_string(round));
+        }
+    }
+    ASSERT_NO_FATAL_FAILURE(expectSameRows(list, expected, random));
+}
+
+// Copies hold their rows in one store; a change to one, in any block, leaves
+// the others' rows as they were.
+TEST(ItemList, CopiesShareTheirRowsUntilOneOfThemChanges) {
+    std::vector<ItemList::Row> made;
+    std::vector<std::string> original;
+    for (int i = 0; i < 1000; ++i) {
+        original.push_back("Karte " + std::to_string(1000 + i));
+        made.push_back({original.back(), 1000 + i});
+    }
+    ItemList store;
+    store.assign(std::move(made));
+
+    struct Change {
+        const char* what;
+        std::function<void(ItemList&)> change;
+        std::function<void(std::vector<std::string>&)> expected;
+    };
+    const Change changes[] = {
+        {"insert in the first block", [](ItemList& l) { l.insertAt(3, "neu"); },
+         [](auto& rows) { rows.insert(rows.begin() + 3, "neu"); }},
+        {"sorted insert", [](ItemList& l) { l.insertSorted("Karte 1500a"); },
+         [](auto& rows) { rows.insert(rows.begin() + 501, "Karte 1500a"); }},
+        {"append", [](ItemList& l) { l.insertAt(1000, "zuletzt"); },
+         [](auto& rows) { rows.push_back("zuletzt"); }},
+        {"remove in the middle", [](ItemList& l) { l.removeAt(640); },
+         [](auto& rows) { rows.erase(rows.begin() + 640); }},
+        {"a row's text", [](ItemList& l) { l.setText(999, "anders"); },
+         [](auto& rows) { rows[999] = "anders"; }},
+        {"clear", [](ItemList& l) { l.clear(); }, [](auto& rows) { rows.clear(); }},
+        {"assign",
+         [](ItemList& l) {
+             l.assign({{"eins", 1}});
+         },
+         [](auto& rows) { rows = {"eins"}; }},
+    };
+    std::mt19937 random(11);
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        const ItemList other = store;
+        ItemList changed = store;
+        EXPECT_TRUE(changed.sharesRowsWith(store));
+        EXPECT_EQ(changed.revision(), store.revision());
+        c.change(changed);
+        std::vector<std::string> expected = original;
+        c.expected(expected);
+        ASSERT_NO_FATAL_FAILURE(expectSameRows(changed, expected, random));
+        ASSERT_NO_FATAL_FAILURE(expectSameRows(other, original, random));
+        ASSERT_NO_FATAL_FAILURE(expectSameRows(store, original, random));
+        EXPECT_NE(changed.revision(), store.revision());
+        EXPECT_TRUE(other.sharesRowsWith(store));
+    }
+    ItemList withData = store;
+    withData.setData(10, 7);
+    EXPECT_EQ(withData.row(10).data, 7);
+    EXPECT_EQ(store.row(10).data, 1010);
 }

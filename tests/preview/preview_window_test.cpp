@@ -95,6 +95,25 @@ TEST_F(PreviewWindow, PagePictureLinkPicturesAndClickAreas) {
         EXPECT_FALSE(area->picture()) << area->name();
 }
 
+// The editor asks the preview whether it is open whenever it shows a
+// section: the page of a preview never opened is never drawn.
+TEST_F(PreviewWindow, ThePageIsDrawnOnlyWhenItIsNeeded) {
+    frmAbenteuerbuilder& editor = frmAbenteuerbuilder::instance();
+    editor.load();
+    typAbschnitt section;
+    section.Nummer = 1000;
+    editor.arrAbschnitte.emplace(std::vector<typAbschnitt>{section});
+    editor.intAnzahlAbschnitte = 1;
+    editor.lstKnoten.addItem("1000; ");
+    editor.lstKnoten.setListIndex(0);
+    ASSERT_EQ(editor.intAktuelleNummer, 1000);
+    const LazyPicturePtr page = preview.Picture1.undrawnPicture();
+    ASSERT_NE(page, nullptr) << "drawn for a preview that is not open";
+    EXPECT_EQ(preview.imgBeenden2.undrawnPicture(), page);
+    EXPECT_EQ(preview.Picture1.picture(), preview.imgBeenden2.picture());
+    EXPECT_TRUE(page->drawn());
+}
+
 // Both windows show a link at the same size: its picture is drawn only once.
 TEST_F(PreviewWindow, LinkPicturesAreTheEditorsOwn) {
     frmAbenteuerbuilder& editor = frmAbenteuerbuilder::instance();

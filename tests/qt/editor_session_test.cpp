@@ -1,6 +1,7 @@
 // The adventure editor in the real widgets: opened from the main window's menu,
 // an adventure loaded, edited by mouse and keyboard, saved under a new name and
 // loaded again.
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListView>
@@ -11,6 +12,7 @@
 #include <fstream>
 
 #include "adventure/adventure_file.h"
+#include "adventure/editor_artwork.h"
 #include "editor_fixture.h"
 #include "platform/filesystem.h"
 #include "platform/text.h"
@@ -87,6 +89,25 @@ TEST_F(EditorSessionTest, TheToolsMenuOpensTheEditorAsAChildOfTheFrame) {
     EXPECT_EQ(widget<QListView>(editor.lstKnoten)->model()->rowCount(), 0);
 }
 
+// The page panel lies below the editor's visible area: the window's paint
+// leaves its parchment undrawn, and once the panel is shown it shows the
+// same picture as a parchment drawn at once.
+TEST_F(EditorSessionTest, ThePagePanelDrawsItsParchmentWhenItIsFirstShown) {
+    ASSERT_NO_FATAL_FAILURE(openEditorFromTheMenu());
+    userinput::settle();
+    EXPECT_NE(editor.Picture1.undrawnPicture(), nullptr) << "drawn while out of sight";
+    QWidget* panel = widget(editor.Picture1);
+    ASSERT_NE(panel, nullptr);
+    const QImage drawnWhenShown = panel->grab().toImage();
+    EXPECT_EQ(editor.Picture1.undrawnPicture(), nullptr);
+
+    const PicturePtr drawnAtOnce = parchmentPicture(630, 427);
+    editor.Picture1.setPicture(drawnAtOnce);
+    editor.Image1.setPicture(drawnAtOnce);
+    userinput::settle();
+    EXPECT_TRUE(drawnWhenShown == panel->grab().toImage());
+}
+
 // Catalogue files whose names are in another encoding (as unpacked from an
 // old archive) or hold characters outside Windows-1252 are read like any other.
 TEST_F(EditorSessionTest, TheEditorReadsCatalogueFilesWhateverTheirNames) {
@@ -111,6 +132,45 @@ TEST_F(EditorSessionTest, TheEditorReadsCatalogueFilesWhateverTheirNames) {
     for (int row = 0; row < rewards->count(); ++row) names << rewards->itemText(row);
     EXPECT_EQ(names, (QStringList{"", "Adler", "Bergkristall", "Dornenhecke",
                                   QString::fromUtf8("Nebelkrähe"), "Schildwall"}));
+}
+
+// The widgets of the tab pages behind the one in front are made when their
+// page first comes to the front. They show the section as it stands then,
+// and Tab walks them in the design's order.
+TEST_F(EditorSessionTest, ThePagesBehindTheOneInFrontGetTheirWidgetsWhenShown) {
+    const std::string demoPath = folder.path("Spieldaten/Abenteuer/quelle.adv");
+    writeAdventure(demoPath, demoSections());
+    ASSERT_NO_FATAL_FAILURE(openEditorFromTheMenu());
+    QWidget* window = frontEnd->windowOf(editor);
+    const auto comboWidgets = [&] { return window->findChildren<QComboBox*>().size(); };
+    EXPECT_EQ(comboWidgets(), 2) << "only \"Das Textfeld enthält\" and \"Weiter bei\" are in view";
+    loadThroughTheDialog(demoPath);
+    clickRow(2);
+    ASSERT_EQ(editor.intAktuelleNummer, 1020);
+    EXPECT_EQ(comboWidgets(), 2);
+
+    ASSERT_NO_FATAL_FAILURE(clickPage("Kampfdaten"));
+    EXPECT_EQ(comboWidgets(), 10);
+    auto* reward = widget<QComboBox>(editor.cboBelohnung1);
+    EXPECT_TRUE(reward->isVisible());
+    EXPECT_EQ(reward->count(), 3);
+    EXPECT_EQ(reward->currentText(), "Schildwall");
+    EXPECT_EQ(widget<QComboBox>(editor.cboBelohnung2)->currentIndex(), 0);
+    EXPECT_EQ(widget<QLineEdit>(editor.txtSpielerdeck)->text(), "held.dec");
+    EXPECT_EQ(widget<QComboBox>(editor.cboSchwierigkeit)->currentText(), "3");
+    EXPECT_EQ(widget<QComboBox>(editor.cboVerhalten)->currentText(), "Ausgeglichen");
+
+    userinput::click(widget(editor.txtSpielerdeck));
+    const platform::Control* walk[] = {
+        &editor.cmdSpielerdeck,   &editor.txtGegnerdeck, &editor.cmdGegnerdeck,
+        &editor.cboSchwierigkeit, &editor.cboVerhalten,  &editor.cboBelohnung1,
+        &editor.cboBelohnung2,    &editor.cboBelohnung3, &editor.cboBelohnung4,
+        &editor.cboBelohnung5,    &editor.cboBelohnung6, &editor.txtMedaillen};
+    for (const platform::Control* next : walk) {
+        userinput::pressKey(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), widget(*next)) << next->name();
+    }
+    EXPECT_EQ(record(1020).Belohnung1, "1002");
 }
 
 TEST_F(EditorSessionTest, LoadClickEditSaveUnderANewNameAndLoadItAgain) {

@@ -124,5 +124,46 @@ TEST(RuntimeCollation, IsATotalOrderOverAllSingleBytes) {
     }
 }
 
+// A text's sort key compares byte by byte as the text compares in the list
+// order: every pair of the texts above, of single bytes, and of random texts
+// of the letters, digits, symbols and accents the rules care about; a key cut
+// short as well wherever it differs from the other within their common length.
+TEST(RuntimeCollation, SortKeysCompareAsTheirTexts) {
+    std::vector<std::string> texts = {"",     " ",  "a",    "A",  "\xC4",  "\xE4",  "ae",   "\xE6",
+                                      "\xC6", "ss", "\xDF", "s",  "sss",   "\xDFs", "oe",   "\x9C",
+                                      "\xA0", "1",  "\xB9", "10", "a\x01", "a\x7F", "\x81", "\xFE"};
+    for (int c = 0; c < 256; c += 3) texts.push_back(std::string(1, char(c)));
+    std::mt19937 generator(99);
+    const std::string alphabet = "aAeEsSoO \xE4\xC4\xDF\xE6\x9C\xF6\xD6\xE9-19\x01\xA0";
+    for (int i = 0; i < 300; ++i) {
+        std::string text;
+        for (std::size_t length = generator() % 6; length > 0; --length)
+            text += alphabet[generator() % alphabet.size()];
+        texts.push_back(text);
+    }
+    for (const std::string& a : texts) {
+        const std::string keyA = listSortKey(a);
+        for (const std::string& b : texts)
+            ASSERT_EQ(sign(keyA.compare(listSortKey(b))), sign(compareListText(a, b)))
+                << "'" << a << "' vs '" << b << "'";
+    }
+    for (const std::size_t most : {1, 2, 3}) {
+        for (const std::string& a : texts) {
+            std::string keyA, keyB;
+            const bool wholeA = appendListSortKey(keyA, a, most);
+            for (const std::string& b : texts) {
+                keyB.clear();
+                const bool wholeB = appendListSortKey(keyB, b, most);
+                const std::size_t common = std::min(keyA.size(), keyB.size());
+                const int bytes = keyA.compare(0, common, keyB, 0, common);
+                if (bytes == 0 && !(wholeA && wholeB)) continue;
+                ASSERT_EQ(sign(bytes != 0 ? bytes : keyA.compare(keyB)),
+                          sign(compareListText(a, b)))
+                    << "'" << a << "' vs '" << b << "', keys of " << most;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace platform

@@ -155,6 +155,13 @@ TEST(RuntimeText, ReplaceAllNonOverlappingLeftToRight) {
     for (const Case& c : cases) {
         EXPECT_EQ(replace(c.s, c.find, c.with), c.expected) << c.s << " " << c.find;
     }
+    // A text kept for good takes the room it needs: a story whose line
+    // breaks become CR LF grows by a few bytes, not to twice its size.
+    const std::string story =
+        "Der Weg f\xFChrt weiter.\nDu h\xE4ltst inne.\nWas tust du?" + std::string(200, '.');
+    const std::string withCrLf = replace(story, "\n", "\r\n");
+    EXPECT_EQ(withCrLf.size(), story.size() + 2);
+    EXPECT_LT(withCrLf.capacity(), withCrLf.size() + 16);
 }
 
 TEST(RuntimeText, SpaceAscChr) {

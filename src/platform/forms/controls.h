@@ -141,17 +141,32 @@ class Frame : public CaptionedControl {
 
 struct PictureState {
     PicturePtr picture;
+    LazyPicturePtr lazyPicture;  // when set, the picture is the one it draws
     bool border = true;
     bool stretch = false;
 };
 
-// A container that shows a picture at its top left corner. Like a button, it
-// takes the focus by a click or in its place in the focus order.
-class PictureBox : public StatefulControl<PictureState> {
+// What picture boxes and images share: a picture, given drawn or to be drawn
+// when first needed.
+class PictureControl : public StatefulControl<PictureState> {
   public:
-    PictureBox(Form& form, std::string name, int index = -1);
+    using StatefulControl::StatefulControl;
+    // Draws a picture given to be drawn later.
     const PicturePtr& picture() const;
     void setPicture(PicturePtr value);
+    void setLazyPicture(LazyPicturePtr value);
+    // Whether a picture is given, drawn or to be drawn; draws nothing.
+    bool hasPicture() const;
+    // For the front end, which draws it when it first shows it: the picture
+    // given to be drawn later while it is not drawn yet, else null.
+    LazyPicturePtr undrawnPicture() const;
+};
+
+// A container that shows a picture at its top left corner. Like a button, it
+// takes the focus by a click or in its place in the focus order.
+class PictureBox : public PictureControl {
+  public:
+    PictureBox(Form& form, std::string name, int index = -1);
     bool focusable() const override { return true; }
     bool border() const { return s_.border; }
     void setBorder(bool value) { s_.border = value; }
@@ -160,11 +175,9 @@ class PictureBox : public StatefulControl<PictureState> {
 };
 
 // A picture, or without one an invisible area that takes clicks.
-class Image : public StatefulControl<PictureState> {
+class Image : public PictureControl {
   public:
     Image(Form& form, std::string name, int index = -1);
-    const PicturePtr& picture() const;
-    void setPicture(PicturePtr value);
     bool stretch() const { return s_.stretch; }
     void setStretch(bool value) { s_.stretch = value; }
 

@@ -26,20 +26,39 @@ Frame::Frame(Form& form, std::string name, int index)
     setTabStop(false);
 }
 
-PictureBox::PictureBox(Form& form, std::string name, int index)
-    : StatefulControl(form, ControlKind::PictureBox, std::move(name), index) {
-    setBackColor(colors::ButtonFace);
-}
-
-const PicturePtr& PictureBox::picture() const {
+const PicturePtr& PictureControl::picture() const {
     touch();
-    return s_.picture;
+    return s_.lazyPicture ? s_.lazyPicture->picture() : s_.picture;
 }
 
-void PictureBox::setPicture(PicturePtr value) {
+void PictureControl::setPicture(PicturePtr value) {
     touch();
     s_.picture = std::move(value);
+    s_.lazyPicture.reset();
     notify(Property::Picture);
+}
+
+void PictureControl::setLazyPicture(LazyPicturePtr value) {
+    touch();
+    s_.picture.reset();
+    s_.lazyPicture = std::move(value);
+    notify(Property::Picture);
+}
+
+bool PictureControl::hasPicture() const {
+    touch();
+    if (!s_.lazyPicture) return s_.picture != nullptr;
+    // One still to be drawn counts as given.
+    return !s_.lazyPicture->drawn() || s_.lazyPicture->picture() != nullptr;
+}
+
+LazyPicturePtr PictureControl::undrawnPicture() const {
+    return s_.lazyPicture && !s_.lazyPicture->drawn() ? s_.lazyPicture : nullptr;
+}
+
+PictureBox::PictureBox(Form& form, std::string name, int index)
+    : PictureControl(form, ControlKind::PictureBox, std::move(name), index) {
+    setBackColor(colors::ButtonFace);
 }
 
 PictureArea PictureBox::shownArea() const {
@@ -50,20 +69,9 @@ PictureArea PictureBox::shownArea() const {
 }
 
 Image::Image(Form& form, std::string name, int index)
-    : StatefulControl(form, ControlKind::Image, std::move(name), index) {
+    : PictureControl(form, ControlKind::Image, std::move(name), index) {
     s_.border = false;
     setTabStop(false);
-}
-
-const PicturePtr& Image::picture() const {
-    touch();
-    return s_.picture;
-}
-
-void Image::setPicture(PicturePtr value) {
-    touch();
-    s_.picture = std::move(value);
-    notify(Property::Picture);
 }
 
 void Image::userClick() {

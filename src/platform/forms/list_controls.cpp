@@ -13,13 +13,13 @@ int ListControl::listCount() const {
 std::string ListControl::list(int index) const {
     touch();
     if (index < 0 || index >= items_.count()) return {};
-    return items_.row(index).text;
+    return std::string(items_.row(index).text);
 }
 
 void ListControl::setList(int index, std::string text) {
     touch();
     if (index < 0 || index >= items_.count()) raiseError(err::InvalidPropertyArrayIndex);
-    items_.row(index).text = std::move(text);
+    items_.setText(index, text);
     notify(Property::ItemChanged, index);
 }
 
@@ -32,10 +32,10 @@ void ListControl::rowInserted(int index) {
 void ListControl::addItem(std::string text) {
     touch();
     if (sorted_) {
-        rowInserted(items_.insertSorted(std::move(text)));
+        rowInserted(items_.insertSorted(text));
     } else {
         const int index = items_.count();
-        items_.insertAt(index, std::move(text));
+        items_.insertAt(index, text);
         rowInserted(index);
     }
 }
@@ -43,7 +43,7 @@ void ListControl::addItem(std::string text) {
 void ListControl::addItem(std::string text, int index) {
     touch();
     if (index < 0 || index > items_.count()) raiseError(err::InvalidArgument);
-    items_.insertAt(index, std::move(text));
+    items_.insertAt(index, text);
     rowInserted(index);
 }
 
@@ -69,9 +69,15 @@ void ListControl::clear() {
 }
 
 void ListControl::setRows(std::vector<ItemList::Row> rows) {
+    ItemList list;
+    list.assign(std::move(rows));
+    setRows(list);
+}
+
+void ListControl::setRows(const ItemList& rows) {
     clear();
-    if (rows.empty()) return;
-    items_.assign(std::move(rows));
+    if (rows.count() == 0) return;
+    items_ = rows;
     newIndex_ = items_.count() - 1;
     notify(Property::ItemInserted, newIndex_);
 }
@@ -106,7 +112,7 @@ int32_t ListControl::itemData(int index) const {
 void ListControl::setItemData(int index, int32_t value) {
     touch();
     if (index < 0 || index >= items_.count()) raiseError(err::InvalidPropertyArrayIndex);
-    items_.row(index).data = value;
+    items_.setData(index, value);
 }
 
 int ListControl::listIndex() const {
@@ -162,7 +168,7 @@ const std::string& ComboBox::text() const {
 }
 
 int ComboBox::findExact(const std::string& value) const {
-    return rows().findFirst([&](const ItemList::Row& row) { return row.text == value; });
+    return rows().findFirst([&](const ItemList::RowView& row) { return row.text == value; });
 }
 
 void ComboBox::setText(std::string value) {
@@ -183,7 +189,7 @@ void ComboBox::setEditText(std::string value) {
 
 void ComboBox::selectionChanged() {
     const int index = ListControl::listIndexRaw();
-    setEditText(index >= 0 ? rows().row(index).text : std::string());
+    setEditText(index >= 0 ? std::string(rows().row(index).text) : std::string());
 }
 
 void ComboBox::listCleared() {

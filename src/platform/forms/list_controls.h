@@ -34,6 +34,10 @@ class ListControl : public Control {
     // would, without sorting: the rows must already stand in the list's order.
     // Fires nothing; nothing is selected afterwards.
     void setRows(std::vector<ItemList::Row> rows);
+    // The same with the rows of another item list; the two share one store of
+    // the rows until either changes, so lists that offer the same long
+    // choice hold it once.
+    void setRows(const ItemList& rows);
     // Changes a few rows in place and leaves the list as setRows with the
     // changed rows would: nothing selected, NewIndex on the last row. The edit
     // must keep the rows in the list's order. Fires nothing; tells the front

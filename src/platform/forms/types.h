@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -43,6 +45,25 @@ struct Picture {
     std::vector<uint32_t> argb;
 };
 using PicturePtr = std::shared_ptr<const Picture>;
+
+// A picture drawn by code only when it is first needed: the first call of
+// picture() draws it, once, and every holder shares what it drew. For
+// artwork that a window holds but does not show at once.
+class LazyPicture {
+  public:
+    explicit LazyPicture(std::function<PicturePtr()> draw) : draw_(std::move(draw)) {}
+
+    const PicturePtr& picture() const {
+        if (draw_) picture_ = std::exchange(draw_, nullptr)();
+        return picture_;
+    }
+    bool drawn() const { return !draw_; }
+
+  private:
+    mutable std::function<PicturePtr()> draw_;
+    mutable PicturePtr picture_;
+};
+using LazyPicturePtr = std::shared_ptr<const LazyPicture>;
 
 // The largest part of a picture that a control can show, in pixels from the
 // picture's top left corner.
